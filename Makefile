@@ -7,7 +7,7 @@ SANITIZE ?= 0
 JOBS ?= $(shell nproc)
 
 PACKAGES := cmake g++ make pkg-config libsdl2-dev libstb-dev libgtest-dev libbenchmark-dev \
-            libfreetype-dev fonts-dejavu-core xvfb xdotool imagemagick libx11-dev clang
+            libfreetype-dev fonts-dejavu-core libhwy-dev xvfb xdotool imagemagick libx11-dev clang
 
 CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ifeq ($(SANITIZE),1)

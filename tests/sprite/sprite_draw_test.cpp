@@ -176,8 +176,10 @@ TEST_F(SpriteDraw, ModulatesByTheColourAndBlendsByAlpha) {
         {"green_filters", 0xFF00FF00, D3DXSPRITE_ALPHABLEND, 0x00FF00, kClearRgb},
         {"half_alpha_blends_over_clear", 0x80FFFFFF, D3DXSPRITE_ALPHABLEND, 0x808080 + kHalfClear,
          kClearRgb},
-        {"without_blending_opaque", 0x80FFFFFF, 0, 0xFFFFFF, kRed},
-        {"without_blending_modulated", 0x00FF00FF, 0, 0xFF00FF, kRed},
+        // Without blending the texel is written as kept, premultiplied: the
+        // clear red texel is black.
+        {"without_blending_opaque", 0x80FFFFFF, 0, 0xFFFFFF, 0x000000},
+        {"without_blending_modulated", 0x00FF00FF, 0, 0xFF00FF, 0x000000},
     };
     for (const Case& c : cases) {
         Clear();

@@ -123,6 +123,14 @@ std::optional<std::string> ReadTrace(const std::string& v, Settings& s) {
     return std::nullopt;
 }
 
+std::optional<std::string> ReadRenderer(const std::string& v, Settings& s) {
+    if (v == "auto") s.renderer = RendererSetting::Auto;
+    else if (v == "cpu") s.renderer = RendererSetting::Cpu;
+    else if (v == "gpu") s.renderer = RendererSetting::Gpu;
+    else return Bad("ZOLT_RENDERER", v, "'auto', 'cpu' or 'gpu'");
+    return std::nullopt;
+}
+
 struct Reader {
     const char* name;
     std::optional<std::string> (*read)(const std::string&, Settings&);
@@ -134,6 +142,7 @@ const Reader kReaders[] = {
     {"ZOLT_FRAMES", ReadFrames},   {"ZOLT_INPUT", ReadInput},
     {"ZOLT_CAPTURE", ReadCapture}, {"ZOLT_CAPTURE_FRAMES", ReadCaptureFrames},
     {"ZOLT_AUDIO", ReadAudio},     {"ZOLT_TRACE", ReadTrace},
+    {"ZOLT_RENDERER", ReadRenderer},
 };
 
 }  // namespace

@@ -15,6 +15,7 @@ namespace platform {
 
 enum class VideoSetting { Auto, Window, Headless };
 enum class AudioSetting { Auto, Device, Null, Wav };
+enum class RendererSetting { Auto, Cpu, Gpu };
 
 struct Settings {
     VideoSetting video = VideoSetting::Auto;
@@ -32,6 +33,7 @@ struct Settings {
     AudioSetting audio = AudioSetting::Auto;
     std::string audioFile;  // for wav:FILE
     std::string traceFile;  // "-" for standard error
+    RendererSetting renderer = RendererSetting::Auto;  // who draws in a window
 };
 
 using EnvLookup = std::function<const char*(const char* name)>;

@@ -1,6 +1,5 @@
 #include "d3d9/capture.h"
 
-#include <SDL.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "core/settings.h"
+#include "d3d9/device.h"
 
 namespace platform {
 namespace {
@@ -52,14 +52,11 @@ bool CaptureWanted(uint64_t tick) {
     return ticks.empty() || std::find(ticks.begin(), ticks.end(), tick) != ticks.end();
 }
 
-void CaptureFrame(SDL_Renderer* renderer, int width, int height, uint64_t tick) {
-    if (width <= 0 || height <= 0 || !CaptureWanted(tick)) return;
-    std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
-    SDL_Rect all{0, 0, width, height};
-    if (SDL_RenderReadPixels(renderer, &all, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) != 0) {
-        return;
-    }
-    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // the back buffer has no alpha
+void CaptureFrame(Device& device, uint64_t tick) {
+    if (!CaptureWanted(tick)) return;
+    const int width = device.width, height = device.height;
+    std::vector<uint8_t> rgba;
+    if (!ReadFrame(device, rgba)) return;
     if (!GetSettings().captureTicks.empty()) {
         WritePng(rgba, width, height, tick);
         return;

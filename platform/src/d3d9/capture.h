@@ -3,14 +3,14 @@
 
 #include <cstdint>
 
-struct SDL_Renderer;
-
 namespace platform {
 
+struct Device;
+
 bool CaptureWanted(uint64_t tick);
-// Reads the presented frame from the renderer and writes or keeps it, as the
+// Reads the presented frame from the device and writes or keeps it, as the
 // settings ask.
-void CaptureFrame(SDL_Renderer* renderer, int width, int height, uint64_t tick);
+void CaptureFrame(Device& device, uint64_t tick);
 // Writes the kept last frame, if there is one not written yet.
 void CaptureFlush();
 

@@ -1,8 +1,6 @@
 // The device: cooperative level, reset, clearing, scenes and presentation.
 #include "d3d9/device.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <vector>
 
@@ -10,6 +8,7 @@
 #include "core/device_condition.h"
 #include "core/trace.h"
 #include "d3d9/capture.h"
+#include "d3d9/sdl_output.h"
 
 namespace platform {
 namespace {
@@ -23,6 +22,30 @@ bool Live(Device* device) {
 }  // namespace
 
 Device* AsDevice(IDirect3DDevice9* device) { return static_cast<Device*>(device); }
+
+RasterTarget FrameTarget(Device& device) {
+    if (device.backend != Backend::Cpu || device.frame.empty()) return RasterTarget{};
+    return RasterTarget{device.frame.data(), device.width, device.height};
+}
+
+bool ReadFrame(Device& device, std::vector<uint8_t>& rgba) {
+    if (device.width <= 0 || device.height <= 0) return false;
+    if (device.backend == Backend::Gpu) {
+        if (!ReadRenderer(device, rgba)) return false;
+    } else if (device.backend == Backend::Cpu && !device.frame.empty()) {
+        rgba.resize(device.frame.size() * 4);
+        for (size_t i = 0; i < device.frame.size(); ++i) {
+            const uint32_t pixel = device.frame[i];
+            rgba[4 * i] = uint8_t(pixel >> 16);
+            rgba[4 * i + 1] = uint8_t(pixel >> 8);
+            rgba[4 * i + 2] = uint8_t(pixel);
+        }
+    } else {
+        return false;
+    }
+    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // the back buffer has no alpha
+    return true;
+}
 
 void RegisterDevice(Device* device) { liveDevices.push_back(device); }
 
@@ -85,16 +108,26 @@ HRESULT IDirect3DDevice9::SetSamplerState(DWORD sampler, D3DSAMPLERSTATETYPE typ
 HRESULT IDirect3DDevice9::Clear(DWORD count, const D3DRECT* rects, DWORD flags, D3DCOLOR color,
                                 float, DWORD) {
     Device* self = AsDevice(this);
-    if (!self->renderer || !(flags & D3DCLEAR_TARGET)) return D3D_OK;
-    SDL_SetRenderDrawColor(self->renderer, (color >> 16) & 0xFF, (color >> 8) & 0xFF,
-                           color & 0xFF, 0xFF);
+    if (!(flags & D3DCLEAR_TARGET)) return D3D_OK;
+    if (self->backend == Backend::Gpu) {
+        ClearOnRenderer(*self, count, rects, color);
+        return D3D_OK;
+    }
+    const RasterTarget target = FrameTarget(*self);
+    if (target.pixels == nullptr) return D3D_OK;
+    const uint32_t pixel = 0xFF000000u | (color & 0xFFFFFFu);
     if (count == 0 || rects == nullptr) {
-        SDL_RenderClear(self->renderer);
+        std::fill(self->frame.begin(), self->frame.end(), pixel);
         return D3D_OK;
     }
     for (DWORD i = 0; i < count; ++i) {
-        SDL_Rect r{rects[i].x1, rects[i].y1, rects[i].x2 - rects[i].x1, rects[i].y2 - rects[i].y1};
-        if (r.w > 0 && r.h > 0) SDL_RenderFillRect(self->renderer, &r);
+        const int left = std::clamp<LONG>(rects[i].x1, 0, target.width);
+        const int right = std::clamp<LONG>(rects[i].x2, 0, target.width);
+        const int top = std::clamp<LONG>(rects[i].y1, 0, target.height);
+        const int bottom = std::clamp<LONG>(rects[i].y2, 0, target.height);
+        for (int y = top; y < bottom && left < right; ++y) {
+            std::fill_n(target.pixels + size_t(y) * target.width + left, right - left, pixel);
+        }
     }
     return D3D_OK;
 }
@@ -116,10 +149,10 @@ HRESULT IDirect3DDevice9::EndScene() {
 HRESULT IDirect3DDevice9::Present(const RECT*, const RECT*, HWND, const RGNDATA*) {
     Device* self = AsDevice(this);
     if (GetDeviceCondition() != DeviceCondition::Ok) return D3DERR_DEVICELOST;
-    if (!self->renderer) return D3DERR_INVALIDCALL;
+    if (self->backend == Backend::None) return D3DERR_INVALIDCALL;
     uint64_t tick = CurrentTick();
-    CaptureFrame(self->renderer, self->width, self->height, tick);
-    if (!self->surface) SDL_RenderPresent(self->renderer);
+    CaptureFrame(*self, tick);
+    PresentToWindow(*self);
     if (TraceEnabled()) Trace("present " + std::to_string(tick));
     return D3D_OK;
 }

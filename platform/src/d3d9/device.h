@@ -1,19 +1,28 @@
-// The platform's graphics device: an SDL renderer drawing into a window (SDL
-// host) or into an offscreen surface (headless), with the state Direct3D keeps.
+// The platform's graphics device, with the state Direct3D keeps. It draws with
+// one of two backends: the CPU renderer into a frame of its own (always
+// headless; in a window unless SDL offers a hardware renderer), put on the
+// window at Present, or an SDL renderer on a GPU.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "d3d9.h"
+#include "raster/band_draw.h"
 
 struct SDL_Renderer;
-struct SDL_Surface;
+struct SDL_Window;
 
 namespace platform {
 
 struct Direct3D;
 struct Texture;
+
+enum class Backend {
+    None,  // nothing to draw with: the window went away
+    Cpu,
+    Gpu,
+};
 
 struct Device : IDirect3DDevice9 {
     ULONG references = 1;
@@ -21,18 +30,27 @@ struct Device : IDirect3DDevice9 {
     HWND window = nullptr;
     int width = 0;  // back buffer size: the window's client area
     int height = 0;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Surface* surface = nullptr;  // the headless back buffer
+    Backend backend = Backend::None;
+    std::vector<uint32_t> frame;       // Cpu: the back buffer, 0xAARRGGBB, rows top to bottom
+    SDL_Window* native = nullptr;      // Cpu in a window: where Present puts the frame
+    SDL_Renderer* renderer = nullptr;  // Gpu
     bool inScene = false;
     bool linearFilter = true;  // sampler 0 magnification and minification
-    std::vector<Texture*> textures;  // live textures, whose pictures the renderer holds
+    std::vector<Texture*> textures;  // live textures, which lose their pictures with the output
 };
 
 Device* AsDevice(IDirect3DDevice9* device);
 
+// The CPU back buffer as the rasteriser's target (empty for the GPU backend).
+RasterTarget FrameTarget(Device& device);
+
+// The back buffer as RGBA bytes (alpha 255), rows top to bottom; false when
+// there is nothing to read.
+bool ReadFrame(Device& device, std::vector<uint8_t>& rgba);
+
 // Live devices, so a window that goes away can reach a device that still exists.
 void RegisterDevice(Device* device);
-// The device's window went away: it lets go of its renderer and draws no more.
+// The device's window went away: it lets go of its output and draws no more.
 void DeviceLosesWindow(Device* device);
 void CloseDeviceOutput(Device& device);
 void ReleaseDirect3D(Direct3D* object);

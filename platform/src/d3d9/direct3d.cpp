@@ -1,11 +1,11 @@
 // The Direct3D object: the default adapter's display mode and device creation.
-#include <SDL.h>
-
 #include <algorithm>
 
 #include "core/settings.h"
+#include "core/trace.h"
 #include "d3d9/capture.h"
 #include "d3d9/device.h"
+#include "d3d9/sdl_output.h"
 #include "d3d9/texture.h"
 #include "win32/host.h"
 #include "win32/window.h"
@@ -20,19 +20,15 @@ namespace {
 
 Direct3D* AsDirect3D(IDirect3D9* object) { return static_cast<Direct3D*>(object); }
 
-bool OpenRenderer(Device& device, Window& window) {
-    if (window.native) {
-        // Presentation never waits for the display: no vsync flag.
-        device.renderer = SDL_CreateRenderer(window.native, -1, SDL_RENDERER_ACCELERATED);
-        if (!device.renderer) device.renderer = SDL_CreateRenderer(window.native, -1, 0);
-    } else {
-        device.surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, device.width),
-                                                        std::max(1, device.height), 32,
-                                                        SDL_PIXELFORMAT_ARGB8888);
-        if (device.surface) device.renderer = SDL_CreateSoftwareRenderer(device.surface);
-    }
-    if (device.renderer) SDL_SetRenderDrawBlendMode(device.renderer, SDL_BLENDMODE_NONE);
-    return device.renderer != nullptr;
+// Headless the CPU renderer draws into a frame of the device's own; in a
+// window the backend is chosen there.
+bool OpenOutput(Device& device, Window& window) {
+    if (window.native) return OpenWindowOutput(device, window.native);
+    device.backend = Backend::Cpu;
+    device.frame.assign(size_t(std::max(0, device.width)) * size_t(std::max(0, device.height)),
+                        0xFF000000u);
+    Trace("renderer cpu");
+    return true;
 }
 
 }  // namespace
@@ -40,10 +36,9 @@ bool OpenRenderer(Device& device, Window& window) {
 void CloseDeviceOutput(Device& device) {
     CaptureFlush();
     ForgetTexturePictures(device);
-    if (device.renderer) SDL_DestroyRenderer(device.renderer);
-    if (device.surface) SDL_FreeSurface(device.surface);
-    device.renderer = nullptr;
-    device.surface = nullptr;
+    CloseWindowOutput(device);
+    device.frame = {};
+    device.backend = Backend::None;
 }
 
 void ReleaseDirect3D(Direct3D* object) { object->Release(); }
@@ -96,7 +91,7 @@ HRESULT IDirect3D9::CreateDevice(UINT adapter, D3DDEVTYPE type, HWND focusWindow
     device->width = parameters->BackBufferWidth ? parameters->BackBufferWidth : window->clientWidth;
     device->height =
         parameters->BackBufferHeight ? parameters->BackBufferHeight : window->clientHeight;
-    if (!OpenRenderer(*device, *window)) {
+    if (!OpenOutput(*device, *window)) {
         delete device;
         return D3DERR_NOTAVAILABLE;
     }

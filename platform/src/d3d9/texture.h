@@ -1,10 +1,12 @@
-// Textures: pictures held by the device's renderer, in the texture's own pixel size.
+// Textures: pictures in the texture's own pixel size, held the way the
+// device's backend draws them.
 #pragma once
 
 #include <cstdint>
 
 #include "d3d9.h"
 #include "d3d9/device.h"
+#include "raster/texture_levels.h"
 
 struct SDL_Texture;
 
@@ -13,9 +15,12 @@ namespace platform {
 struct Texture : IDirect3DTexture9 {
     ULONG references = 1;
     Device* device = nullptr;
-    SDL_Texture* picture = nullptr;  // null once the device's renderer is gone
     int width = 0;
     int height = 0;
+    bool drawable = true;           // false once the device's output is gone
+    TextureLevels levels;           // Cpu
+    SDL_Texture* picture = nullptr;  // Gpu
+    int scaleMode = -1;             // Gpu: the filter the picture was last given
 };
 
 Texture* AsTexture(IDirect3DTexture9* texture);
@@ -24,7 +29,7 @@ Texture* AsTexture(IDirect3DTexture9* texture);
 // or null when the device has nothing to draw with or the size is unusable.
 Texture* CreateDeviceTexture(Device& device, int width, int height, const uint8_t* rgba);
 
-// The renderer went away and took the pictures with it.
+// The output went away and took the pictures with it.
 void ForgetTexturePictures(Device& device);
 
 }  // namespace platform

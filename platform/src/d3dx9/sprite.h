@@ -1,5 +1,6 @@
-// The sprite batch: quads queued between Begin and End, handed to the device's
-// renderer in runs that share a texture.
+// The sprite batch: quads queued between Begin and End, then drawn in queue
+// order by the device's backend: rasterised by the CPU renderer, or handed to
+// SDL's renderer in runs that share a texture.
 #pragma once
 
 #include <SDL.h>
@@ -10,6 +11,7 @@
 #include "d3d9/device.h"
 #include "d3d9/texture.h"
 #include "d3dx9.h"
+#include "raster/quad.h"
 
 namespace platform {
 
@@ -17,7 +19,7 @@ namespace platform {
 // until it is submitted, so a texture released meanwhile is still drawable.
 struct SpriteRun {
     Texture* texture = nullptr;
-    int firstQuad = 0;
+    int firstQuad = 0;  // GPU: the run's first four vertices
     int quads = 0;
 };
 
@@ -27,16 +29,22 @@ struct Sprite : ID3DXSprite {
     bool open = false;
     bool alphaBlend = false;
     D3DXMATRIX transform{};
-    // Four vertices a quad, in Draw order; storage is kept from batch to batch.
-    std::vector<SDL_Vertex> vertices;
     std::vector<SpriteRun> runs;
-    std::vector<int> indices;  // two triangles a quad, shared by every run
-    uint64_t geometryCalls = 0;
+    // Storage is kept from batch to batch.
+    std::vector<RasterQuad> rasterQuads;  // CPU: in Draw order, those that reach the target
+    std::vector<SDL_Vertex> vertices;     // GPU: four vertices a quad, in Draw order
+    std::vector<int> indices;             // GPU: two triangles a quad, shared by every run
+    uint64_t geometryCalls = 0;           // runs submitted
 };
 
 Sprite* AsSprite(ID3DXSprite* sprite);
 
-// Hands the queued quads to the renderer and empties the queue.
+// Hands the queued quads to the device's backend and empties the queue.
 void SubmitQueuedQuads(Sprite& sprite);
+
+// GPU: the quad's corners, (left, top) to (right, bottom) before the
+// transform, with the source rectangle r of the texture.
+void QueueRendererQuad(Sprite& sprite, const Texture& texture, const RECT& r, float left, float top,
+                       D3DCOLOR colour);
 
 }  // namespace platform

@@ -1,0 +1,30 @@
+// The device's output in a real window: who draws there (the CPU renderer, or
+// SDL's renderer when it runs on a GPU) and how a frame reaches the screen.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "d3d9.h"
+#include "d3d9/device.h"
+#include "d3d9/texture.h"
+
+struct SDL_Window;
+
+namespace platform {
+
+// Chooses the backend for the window as ZOLT_RENDERER says and opens it.
+bool OpenWindowOutput(Device& device, SDL_Window* window);
+void CloseWindowOutput(Device& device);
+// Puts the drawn frame on the window.
+void PresentToWindow(Device& device);
+
+// The GPU backend's side of clearing, reading back and pictures.
+void ClearOnRenderer(Device& device, DWORD count, const D3DRECT* rects, D3DCOLOR colour);
+bool ReadRenderer(Device& device, std::vector<uint8_t>& rgba);
+bool CreateRendererPicture(Device& device, Texture& texture);
+void DestroyRendererPicture(Texture& texture);
+// Premultiplied source-over, or a plain write.
+void SetPictureBlending(Texture& texture, bool blend);
+
+}  // namespace platform

@@ -1,0 +1,86 @@
+// Submission of the queued quads to the device's backend, in the order they
+// were drawn: the CPU renderer rasterises them all at once; SDL's renderer
+// takes one geometry call for each run of quads that share a texture.
+#include "d3d9/sdl_output.h"
+#include "d3dx9/sprite.h"
+#include "raster/band_workers.h"
+
+namespace platform {
+namespace {
+
+SDL_Color ColourOf(D3DCOLOR colour, bool premultiplied) {
+    const Uint8 alpha = static_cast<Uint8>(colour >> 24);
+    auto channel = [&](int shift) {
+        const unsigned value = colour >> shift & 0xFF;
+        return static_cast<Uint8>(premultiplied ? (value * alpha + 127) / 255 : value);
+    };
+    return SDL_Color{channel(16), channel(8), channel(0), alpha};
+}
+
+// One corner: (x, y) before the transform, (u, v) in the texture.
+SDL_Vertex Corner(const D3DXMATRIX& m, float x, float y, SDL_Color colour, float u, float v) {
+    return SDL_Vertex{SDL_FPoint{x * m._11 + y * m._21 + m._41, x * m._12 + y * m._22 + m._42},
+                      colour, SDL_FPoint{u, v}};
+}
+
+// Two triangles for each of quads quads, split along the diagonal from the
+// top-left to the bottom-right corner: (0 1 3) and (0 3 2) of every four vertices.
+void CoverQuads(std::vector<int>& indices, size_t quads) {
+    for (size_t quad = indices.size() / 6; quad < quads; ++quad) {
+        const int v = static_cast<int>(quad * 4);
+        indices.insert(indices.end(), {v, v + 1, v + 3, v, v + 3, v + 2});
+    }
+}
+
+void SubmitToRenderer(Sprite& sprite) {
+    SDL_Renderer* renderer = sprite.device->renderer;
+    CoverQuads(sprite.indices, sprite.vertices.size() / 4);
+    const SDL_ScaleMode scale = sprite.device->linearFilter ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    for (SpriteRun& run : sprite.runs) {
+        Texture& texture = *run.texture;
+        if (texture.picture == nullptr) continue;
+        SetPictureBlending(texture, sprite.alphaBlend);
+        // Set only on a change: setting it binds the texture while earlier
+        // draws may still be queued with another.
+        if (texture.scaleMode != scale) {
+            SDL_SetTextureScaleMode(texture.picture, scale);
+            texture.scaleMode = scale;
+        }
+        // Indices count from the run's first vertex, so one index list serves every run.
+        SDL_RenderGeometry(renderer, texture.picture, &sprite.vertices[size_t(run.firstQuad) * 4],
+                           run.quads * 4, sprite.indices.data(), run.quads * 6);
+    }
+}
+
+}  // namespace
+
+void QueueRendererQuad(Sprite& sprite, const Texture& texture, const RECT& r, float left, float top,
+                       D3DCOLOR colour) {
+    const float right = left + static_cast<float>(r.right - r.left);
+    const float bottom = top + static_cast<float>(r.bottom - r.top);
+    const float u0 = static_cast<float>(r.left) / texture.width;
+    const float v0 = static_cast<float>(r.top) / texture.height;
+    const float u1 = static_cast<float>(r.right) / texture.width;
+    const float v1 = static_cast<float>(r.bottom) / texture.height;
+    const SDL_Color c = ColourOf(colour, sprite.alphaBlend);
+    const D3DXMATRIX& m = sprite.transform;
+    sprite.vertices.insert(sprite.vertices.end(),
+                           {Corner(m, left, top, c, u0, v0), Corner(m, right, top, c, u1, v0),
+                            Corner(m, left, bottom, c, u0, v1), Corner(m, right, bottom, c, u1, v1)});
+}
+
+void SubmitQueuedQuads(Sprite& sprite) {
+    Device& device = *sprite.device;
+    if (device.backend == Backend::Cpu) {
+        DrawQuads(FrameTarget(device), sprite.rasterQuads.data(), sprite.rasterQuads.size());
+    } else if (device.backend == Backend::Gpu) {
+        SubmitToRenderer(sprite);
+    }
+    if (device.backend != Backend::None) sprite.geometryCalls += sprite.runs.size();
+    for (SpriteRun& run : sprite.runs) run.texture->Release();
+    sprite.runs.clear();
+    sprite.rasterQuads.clear();
+    sprite.vertices.clear();
+}
+
+}  // namespace platform

@@ -1,0 +1,343 @@
+// The per-pixel work, compiled once for each instruction set and dispatched at
+// run time. Pixels go through 16-bit lanes, four channels a pixel: bilinear
+// weights w in 0..255 give (a * (256 - w) + b * w + 128) >> 8, the colour a
+// multiplier m in 0..256 gives (s * m + 128) >> 8, and source-over lays the
+// result o on the target t as o + ((t * (256 - A) + 128) >> 8), A being o's
+// alpha widened to 0..256. None of these can overflow 16 bits or exceed 255.
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "raster/band_draw.cpp"
+#include <hwy/foreach_target.h>  // IWYU pragma: keep
+#include <hwy/highway.h>
+
+#include <algorithm>
+
+#include "raster/band_draw.h"
+
+HWY_BEFORE_NAMESPACE();
+namespace platform {
+namespace HWY_NAMESPACE {
+namespace hn = hwy::HWY_NAMESPACE;
+
+#if HWY_TARGET != HWY_SCALAR
+using D32 = hn::ScalableTag<uint32_t>;
+using DI32 = hn::RebindToSigned<D32>;
+using D8 = hn::Repartition<uint8_t, D32>;
+using DH8 = hn::Half<D8>;
+using D16 = hn::Rebind<uint16_t, DH8>;
+using DI16 = hn::RebindToSigned<D16>;
+using V32 = hn::Vec<D32>;
+using VI32 = hn::Vec<DI32>;
+using V16 = hn::Vec<D16>;
+
+// What stays the same over a quad's pixels.
+struct Shading {
+    V16 modulate;       // B, G, R, A multipliers, pixel after pixel
+    V16 alphaIndices;   // byte indices that spread each pixel's alpha over its four lanes
+    bool plainColour;   // all multipliers 256: the sample passes unchanged
+    bool blend;
+};
+
+HWY_INLINE V16 Lower(V32 v) {
+    return hn::PromoteTo(D16(), hn::LowerHalf(DH8(), hn::BitCast(D8(), v)));
+}
+HWY_INLINE V16 Upper(V32 v) {
+    return hn::PromoteTo(D16(), hn::UpperHalf(DH8(), hn::BitCast(D8(), v)));
+}
+HWY_INLINE V32 Pack(V16 lower, V16 upper) {
+    const DI16 di16;
+    const auto low = hn::DemoteTo(DH8(), hn::BitCast(di16, lower));
+    const auto high = hn::DemoteTo(DH8(), hn::BitCast(di16, upper));
+    return hn::BitCast(D32(), hn::Combine(D8(), high, low));
+}
+
+HWY_INLINE V16 Lerp(V16 a, V16 b, V16 weight, V16 rest) {
+    return hn::ShiftRight<8>(hn::Add(hn::Add(hn::Mul(a, rest), hn::Mul(b, weight)), hn::Set(D16(), 128)));
+}
+
+// Each pixel's weight (0..255, one a 32-bit lane) in all four of its 16-bit lanes.
+HWY_INLINE V32 SpreadWeight(V32 weight) {
+    return hn::Mul(weight, hn::Set(D32(), 0x01010101u));
+}
+
+// Colour, then source-over or a plain write, of half a vector of samples.
+HWY_INLINE V16 ShadeHalf(const Shading& shading, V16 sample, V16 target) {
+    const D16 d16;
+    V16 out = sample;
+    if (!shading.plainColour) {
+        out = hn::ShiftRight<8>(hn::Add(hn::Mul(out, shading.modulate), hn::Set(d16, 128)));
+    }
+    if (!shading.blend) return out;
+    const V16 alpha = hn::TableLookupBytes(out, shading.alphaIndices);
+    const V16 cover = hn::Add(alpha, hn::ShiftRight<7>(alpha));
+    const V16 keep = hn::Sub(hn::Set(d16, 256), cover);
+    return hn::Add(out, hn::ShiftRight<8>(hn::Add(hn::Mul(target, keep), hn::Set(d16, 128))));
+}
+
+HWY_INLINE V32 Shade(const Shading& shading, V32 sample, V32 target) {
+    return Pack(ShadeHalf(shading, Lower(sample), Lower(target)),
+                ShadeHalf(shading, Upper(sample), Upper(target)));
+}
+
+// Bilinear mix of four texels a pixel, weights fx across and fy down.
+HWY_INLINE V32 Bilinear(V32 t00, V32 t10, V32 t01, V32 t11, V32 fx, V32 fy) {
+    const D16 d16;
+    const V32 wx32 = SpreadWeight(fx), wy32 = SpreadWeight(fy);
+    const V16 full = hn::Set(d16, 256);
+    V16 halves[2];
+    for (int half = 0; half < 2; ++half) {
+        const auto part = [half](V32 v) { return half == 0 ? Lower(v) : Upper(v); };
+        const V16 wx = part(wx32), wy = part(wy32);
+        const V16 rx = hn::Sub(full, wx), ry = hn::Sub(full, wy);
+        const V16 top = Lerp(part(t00), part(t10), wx, rx);
+        const V16 bottom = Lerp(part(t01), part(t11), wx, rx);
+        halves[half] = Lerp(top, bottom, wy, ry);
+    }
+    return Pack(halves[0], halves[1]);
+}
+
+// Bilinear mix across only (fy = 0).
+HWY_INLINE V32 Across(V32 t00, V32 t10, V32 fx) {
+    const D16 d16;
+    const V32 wx32 = SpreadWeight(fx);
+    const V16 full = hn::Set(d16, 256);
+    const V16 wl = Lower(wx32), wu = Upper(wx32);
+    return Pack(Lerp(Lower(t00), Lower(t10), wl, hn::Sub(full, wl)),
+                Lerp(Upper(t00), Upper(t10), wu, hn::Sub(full, wu)));
+}
+
+// Texel index and weight along one axis from 16.16 coordinates.
+struct Axis {
+    VI32 first, second, weight;
+};
+
+HWY_INLINE Axis AxisOf(VI32 coordinate, bool linear, int lowest, int highest) {
+    const DI32 di32;
+    const VI32 shifted = linear ? hn::Sub(coordinate, hn::Set(di32, 32768)) : coordinate;
+    const VI32 whole = hn::ShiftRight<16>(shifted);
+    const VI32 low = hn::Set(di32, lowest), high = hn::Set(di32, highest);
+    Axis axis;
+    axis.first = hn::Min(hn::Max(whole, low), high);
+    axis.second = hn::Min(hn::Max(hn::Add(whole, hn::Set(di32, 1)), low), high);
+    axis.weight = linear ? hn::And(hn::ShiftRight<8>(shifted), hn::Set(di32, 0xFF)) : hn::Zero(di32);
+    return axis;
+}
+
+// Writes count (at most a vector's) pixels at row from their samples.
+HWY_INLINE void Put(const Shading& shading, V32 sample, uint32_t* row, size_t count) {
+    const D32 d32;
+    if (count == hn::Lanes(d32)) {
+        hn::StoreU(Shade(shading, sample, hn::LoadU(d32, row)), d32, row);
+    } else {
+        const auto mask = hn::FirstN(d32, count);
+        hn::BlendedStore(Shade(shading, sample, hn::MaskedLoad(mask, d32, row)), mask, d32, row);
+    }
+}
+
+Shading ShadingOf(const RasterQuad& quad) {
+    const D16 d16;
+    const D8 d8;
+    HWY_ALIGN uint16_t pattern[hn::MaxLanes(d16)];
+    for (size_t i = 0; i < hn::Lanes(d16); ++i) pattern[i] = quad.modulate[i % 4];
+    // Within each 16-byte block, pixel p's bytes 8p..8p+7 all take bytes 8p+6 and 8p+7.
+    const auto iota = hn::Iota(d8, 0);
+    const auto indices = hn::Or(hn::Or(hn::And(iota, hn::Set(d8, 8)), hn::Set(d8, 6)),
+                                hn::And(iota, hn::Set(d8, 1)));
+    Shading shading;
+    shading.modulate = hn::Load(d16, pattern);
+    shading.alphaIndices = hn::BitCast(d16, indices);
+    shading.plainColour = quad.modulate[0] == 256 && quad.modulate[1] == 256 &&
+                          quad.modulate[2] == 256 && quad.modulate[3] == 256;
+    shading.blend = quad.blend;
+    return shading;
+}
+
+// Upright quads with one texel a pixel and no filtering: a row of texels as it lies.
+// False when the row would read outside the source rectangle (then it is clamped).
+bool CopyRow(const RasterQuad& quad, const Shading& shading, int y, int begin, int end,
+             uint32_t* row) {
+    const D32 d32;
+    const TextureLevel& level = *quad.level;
+    const int64_t half = quad.linear ? 32768 : 0;
+    const int64_t u = quad.u0 + quad.ux * begin - half, v = quad.v0 + quad.vy * y - half;
+    const int64_t x = u >> 16, ty = v >> 16;
+    if (x < quad.left || x + (end - begin) > quad.right || ty < quad.top || ty >= quad.bottom) {
+        return false;
+    }
+    const uint32_t* texels = &level.texels[size_t(ty) * level.width + size_t(x)];
+    const size_t lanes = hn::Lanes(d32);
+    size_t count = size_t(end - begin);
+    for (size_t i = 0; i < count; i += lanes) {
+        const size_t n = std::min(lanes, count - i);
+        const V32 sample = n == lanes ? hn::LoadU(d32, texels + i)
+                                      : hn::MaskedLoad(hn::FirstN(d32, n), d32, texels + i);
+        Put(shading, sample, row + begin + i, n);
+    }
+    return true;
+}
+
+// Upright quads: every pixel of the row reads the same two rows of texels.
+void UprightRow(const RasterQuad& quad, const Shading& shading, int y, int begin, int end,
+                uint32_t* row) {
+    const D32 d32;
+    const DI32 di32;
+    const TextureLevel& level = *quad.level;
+    const int64_t half = quad.linear ? 32768 : 0;
+    const int64_t v = quad.v0 + quad.vy * y - half;
+    const int64_t whole = v >> 16;
+    const int64_t lastRow = quad.bottom - 1;
+    const int64_t rowA = std::clamp<int64_t>(whole, quad.top, lastRow);
+    const int64_t rowB = std::clamp<int64_t>(whole + 1, quad.top, lastRow);
+    const uint32_t fy = quad.linear ? uint32_t(v >> 8) & 0xFF : 0;
+    const uint32_t* upper = &level.texels[size_t(rowA) * level.width];
+    const uint32_t* lower = &level.texels[size_t(rowB) * level.width];
+
+    const size_t lanes = hn::Lanes(d32);
+    const uint32_t step = uint32_t(quad.ux);
+    VI32 u = hn::BitCast(di32, hn::Add(hn::Set(d32, uint32_t(quad.u0 + quad.ux * begin)),
+                                       hn::Mul(hn::Iota(d32, 0), hn::Set(d32, step))));
+    const VI32 advance = hn::BitCast(di32, hn::Set(d32, uint32_t(step * lanes)));
+    const V32 weightY = hn::Set(d32, fy);
+    const size_t count = size_t(end - begin);
+    for (size_t i = 0; i < count; i += lanes) {
+        const Axis x = AxisOf(u, quad.linear, quad.left, quad.right - 1);
+        const V32 t00 = hn::GatherIndex(d32, upper, x.first);
+        const V32 t10 = hn::GatherIndex(d32, upper, x.second);
+        V32 sample;
+        if (fy == 0) {
+            sample = Across(t00, t10, hn::BitCast(d32, x.weight));
+        } else {
+            const V32 t01 = hn::GatherIndex(d32, lower, x.first);
+            const V32 t11 = hn::GatherIndex(d32, lower, x.second);
+            sample = Bilinear(t00, t10, t01, t11, hn::BitCast(d32, x.weight), weightY);
+        }
+        Put(shading, sample, row + begin + i, std::min(lanes, count - i));
+        u = hn::Add(u, advance);
+    }
+}
+
+// Any quad: each pixel finds its own texels.
+void GeneralRow(const RasterQuad& quad, const Shading& shading, int y, int begin, int end,
+                uint32_t* row) {
+    const D32 d32;
+    const DI32 di32;
+    const TextureLevel& level = *quad.level;
+    const size_t lanes = hn::Lanes(d32);
+    const V32 iota = hn::Iota(d32, 0);
+    const auto start = [&](int64_t origin, int64_t across, int64_t down, int64_t step) {
+        return hn::BitCast(di32, hn::Add(hn::Set(d32, uint32_t(origin + across * begin + down * y)),
+                                         hn::Mul(iota, hn::Set(d32, uint32_t(step)))));
+    };
+    VI32 u = start(quad.u0, quad.ux, quad.uy, quad.ux);
+    VI32 v = start(quad.v0, quad.vx, quad.vy, quad.vx);
+    const VI32 advanceU = hn::BitCast(di32, hn::Set(d32, uint32_t(quad.ux) * uint32_t(lanes)));
+    const VI32 advanceV = hn::BitCast(di32, hn::Set(d32, uint32_t(quad.vx) * uint32_t(lanes)));
+    const VI32 stride = hn::Set(di32, level.width);
+    const size_t count = size_t(end - begin);
+    for (size_t i = 0; i < count; i += lanes) {
+        const Axis x = AxisOf(u, quad.linear, quad.left, quad.right - 1);
+        const Axis ty = AxisOf(v, quad.linear, quad.top, quad.bottom - 1);
+        const VI32 upper = hn::Mul(ty.first, stride), lower = hn::Mul(ty.second, stride);
+        const uint32_t* texels = level.texels.data();
+        const V32 t00 = hn::GatherIndex(d32, texels, hn::Add(upper, x.first));
+        const V32 t10 = hn::GatherIndex(d32, texels, hn::Add(upper, x.second));
+        const V32 t01 = hn::GatherIndex(d32, texels, hn::Add(lower, x.first));
+        const V32 t11 = hn::GatherIndex(d32, texels, hn::Add(lower, x.second));
+        const V32 sample = Bilinear(t00, t10, t01, t11, hn::BitCast(d32, x.weight),
+                                    hn::BitCast(d32, ty.weight));
+        Put(shading, sample, row + begin + i, std::min(lanes, count - i));
+        u = hn::Add(u, advanceU);
+        v = hn::Add(v, advanceV);
+    }
+}
+
+#else
+// Processors without 128-bit vectors: one pixel at a time, the same arithmetic.
+uint32_t Lerp8(uint32_t a, uint32_t b, uint32_t weight) {
+    return (a * (256 - weight) + b * weight + 128) >> 8;
+}
+
+void AnyRow(const RasterQuad& quad, int y, int begin, int end, uint32_t* row) {
+    const TextureLevel& level = *quad.level;
+    const int32_t half = quad.linear ? 32768 : 0;
+    uint32_t u = uint32_t(quad.u0 + quad.ux * begin + quad.uy * y);
+    uint32_t v = uint32_t(quad.v0 + quad.vx * begin + quad.vy * y);
+    for (int x = begin; x < end; ++x, u += uint32_t(quad.ux), v += uint32_t(quad.vx)) {
+        const int32_t su = int32_t(u) - half, sv = int32_t(v) - half;
+        const int32_t x0 = su >> 16, y0 = sv >> 16;
+        const uint32_t fx = quad.linear ? uint32_t(su >> 8) & 0xFF : 0;
+        const uint32_t fy = quad.linear ? uint32_t(sv >> 8) & 0xFF : 0;
+        const int32_t xa = std::clamp(x0, quad.left, quad.right - 1);
+        const int32_t xb = std::clamp(x0 + 1, quad.left, quad.right - 1);
+        const int32_t ya = std::clamp(y0, quad.top, quad.bottom - 1);
+        const int32_t yb = std::clamp(y0 + 1, quad.top, quad.bottom - 1);
+        const uint32_t* upper = &level.texels[size_t(ya) * level.width];
+        const uint32_t* lower = &level.texels[size_t(yb) * level.width];
+        uint32_t sample[4], target[4];
+        for (int c = 0; c < 4; ++c) {
+            const int shift = 8 * c;
+            const uint32_t top = Lerp8(upper[xa] >> shift & 0xFF, upper[xb] >> shift & 0xFF, fx);
+            const uint32_t bottom = Lerp8(lower[xa] >> shift & 0xFF, lower[xb] >> shift & 0xFF, fx);
+            sample[c] = (Lerp8(top, bottom, fy) * quad.modulate[c] + 128) >> 8;
+            target[c] = row[x] >> shift & 0xFF;
+        }
+        const uint32_t keep = 256 - (sample[3] + (sample[3] >> 7));
+        uint32_t out = 0;
+        for (int c = 0; c < 4; ++c) {
+            const uint32_t value = quad.blend ? sample[c] + ((target[c] * keep + 128) >> 8) : sample[c];
+            out |= value << (8 * c);
+        }
+        row[x] = out;
+    }
+}
+
+#endif  // HWY_TARGET
+
+void DrawBand(const RasterTarget& target, const RasterQuad* quads, size_t count, int rowBegin,
+              int rowEnd) {
+    for (size_t q = 0; q < count; ++q) {
+        const RasterQuad& quad = quads[q];
+        const int first = std::max(rowBegin, quad.rowBegin), last = std::min(rowEnd, quad.rowEnd);
+        if (first >= last) continue;
+#if HWY_TARGET != HWY_SCALAR
+        const Shading shading = ShadingOf(quad);
+#endif
+        for (int y = first; y < last; ++y) {
+            int begin, end;
+            RowSpan(quad, y, begin, end);
+            if (begin >= end) continue;
+            uint32_t* row = target.pixels + size_t(y) * size_t(target.width);
+#if HWY_TARGET != HWY_SCALAR
+            switch (quad.kind) {
+                case QuadKind::Copy:
+                    if (CopyRow(quad, shading, y, begin, end, row)) break;
+                    [[fallthrough]];
+                case QuadKind::Upright:
+                    UprightRow(quad, shading, y, begin, end, row);
+                    break;
+                case QuadKind::General:
+                    GeneralRow(quad, shading, y, begin, end, row);
+                    break;
+            }
+#else
+            AnyRow(quad, y, begin, end, row);
+#endif
+        }
+    }
+}
+
+}  // namespace HWY_NAMESPACE
+}  // namespace platform
+HWY_AFTER_NAMESPACE();
+
+#if HWY_ONCE
+namespace platform {
+
+HWY_EXPORT(DrawBand);
+
+void DrawQuadsInBand(const RasterTarget& target, const RasterQuad* quads, size_t count,
+                     int rowBegin, int rowEnd) {
+    HWY_DYNAMIC_DISPATCH(DrawBand)(target, quads, count, rowBegin, rowEnd);
+}
+
+}  // namespace platform
+#endif  // HWY_ONCE

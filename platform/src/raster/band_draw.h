@@ -1,0 +1,22 @@
+// Drawing quads into the rows of one band of the target, with the widest
+// vector instructions the processor has (chosen at run time).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "raster/quad.h"
+
+namespace platform {
+
+struct RasterTarget {
+    uint32_t* pixels = nullptr;  // 0xAARRGGBB, rows top to bottom
+    int width = 0;
+    int height = 0;
+};
+
+// Draws every quad, in order, clipped to rows [rowBegin, rowEnd).
+void DrawQuadsInBand(const RasterTarget& target, const RasterQuad* quads, size_t count,
+                     int rowBegin, int rowEnd);
+
+}  // namespace platform

@@ -1,0 +1,184 @@
+// From a sprite draw to a quad: corners, edges, the level and the inverse mapping.
+#include <algorithm>
+#include <cmath>
+
+#include "raster/quad.h"
+
+namespace platform {
+namespace {
+
+constexpr double kSubpixels = 256;              // corners snap to 1/256 pixel
+constexpr double kFixedOne = 65536;             // texel coordinates are 16.16
+constexpr double kMaxCorner = 1 << 20;          // pixels from the target's origin
+constexpr int64_t kMaxStep = int64_t{1} << 29;  // texels a pixel, in 16.16
+
+int64_t FloorDiv(int64_t n, int64_t d) {  // d > 0
+    return n >= 0 ? n / d : -((-n + d - 1) / d);
+}
+
+// Narrows [begin, end) to the integers i with coefficient * i + constant >= 1.
+void Narrow(int64_t coefficient, int64_t constant, int& begin, int& end) {
+    if (coefficient == 0) {
+        if (constant < 1) end = begin;
+        return;
+    }
+    if (coefficient > 0) {
+        const int64_t first = -FloorDiv(constant - 1, coefficient);  // ceil((1 - constant) / coefficient)
+        if (first > begin) begin = static_cast<int>(std::min<int64_t>(first, end));
+    } else {
+        const int64_t last = FloorDiv(constant - 1, -coefficient);
+        if (last + 1 < end) end = static_cast<int>(std::max<int64_t>(last + 1, begin));
+    }
+}
+
+struct Point {
+    int64_t x, y;  // 1/256 pixel
+};
+
+QuadEdge EdgeFrom(Point from, Point to) {
+    const int64_t dx = to.x - from.x, dy = to.y - from.y;
+    QuadEdge edge;
+    edge.a = -dy;
+    edge.b = dx;
+    edge.c = dy * from.x - dx * from.y;
+    edge.bias = (dy < 0 || (dy == 0 && dx > 0)) ? 1 : 0;
+    return edge;
+}
+
+// The level a draw reads: the one where a pixel steps at most two texels,
+// among those on whose texel grid the source rectangle lies (a sheet's
+// neighbouring cells then never mix in).
+int ChooseLevel(const QuadDraw& draw, double texelsPerPixel) {
+    if (!draw.linear || !(texelsPerPixel >= 2)) return 0;
+    const auto& levels = draw.texture->levels;
+    int level = std::min(static_cast<int>(std::floor(std::log2(texelsPerPixel))),
+                         static_cast<int>(levels.size()) - 1);
+    const bool whole = draw.left == 0 && draw.top == 0 && draw.right == levels[0].width &&
+                       draw.bottom == levels[0].height;
+    if (whole) return level;
+    while (level > 0) {
+        const int mask = (1 << level) - 1;
+        if (((draw.left | draw.top | draw.right | draw.bottom) & mask) == 0) break;
+        --level;
+    }
+    return level;
+}
+
+uint16_t Multiplier(uint32_t value) {  // 0..255 to 0..256
+    return static_cast<uint16_t>(value + (value >> 7));
+}
+
+}  // namespace
+
+bool SetUpQuad(const QuadDraw& draw, int width, int height, RasterQuad& quad) {
+    const double w = draw.right - draw.left, h = draw.bottom - draw.top;
+    const double a = draw.a, b = draw.b, c = draw.c, d = draw.d;
+    const double originX = draw.x * a + draw.y * c + draw.tx;
+    const double originY = draw.x * b + draw.y * d + draw.ty;
+    const double determinant = a * d - b * c;
+    if (!(determinant != 0) || !std::isfinite(originX + originY + determinant)) return false;
+
+    // Corners: (0, 0), (w, 0), (0, h), (w, h) of the source rectangle.
+    const double cornerX[4] = {originX, originX + w * a, originX + h * c, originX + w * a + h * c};
+    const double cornerY[4] = {originY, originY + w * b, originY + h * d, originY + w * b + h * d};
+    const auto [minX, maxX] = std::minmax_element(cornerX, cornerX + 4);
+    const auto [minY, maxY] = std::minmax_element(cornerY, cornerY + 4);
+    if (*maxX <= 0 || *maxY <= 0 || *minX >= width || *minY >= height) return false;
+    if (!(*minX > -kMaxCorner && *maxX < kMaxCorner && *minY > -kMaxCorner && *maxY < kMaxCorner)) {
+        return false;
+    }
+    Point p[4];
+    for (int i = 0; i < 4; ++i) {
+        p[i] = Point{std::llround(cornerX[i] * kSubpixels), std::llround(cornerY[i] * kSubpixels)};
+    }
+    // Around the quad: 0, 1, 3, 2; inside is on the positive side of every
+    // edge, so a mirrored quad is walked the other way round.
+    const int64_t area = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[1].y - p[0].y) * (p[2].x - p[0].x);
+    if (area == 0 || (area > 0) != (determinant > 0)) return false;
+    const int order[4] = {0, 1, 3, 2};
+    for (int i = 0; i < 4; ++i) {
+        const Point from = p[order[i]], to = p[order[(i + 1) % 4]];
+        quad.edges[i] = determinant > 0 ? EdgeFrom(from, to) : EdgeFrom(to, from);
+    }
+
+    // Rows and columns whose pixel centres the corners' box holds.
+    const int64_t boxLeft = std::min({p[0].x, p[1].x, p[2].x, p[3].x});
+    const int64_t boxRight = std::max({p[0].x, p[1].x, p[2].x, p[3].x});
+    const int64_t boxTop = std::min({p[0].y, p[1].y, p[2].y, p[3].y});
+    const int64_t boxBottom = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
+    quad.columnBegin = static_cast<int>(std::max<int64_t>(0, -FloorDiv(128 - boxLeft, 256)));
+    quad.columnEnd = static_cast<int>(std::min<int64_t>(width, FloorDiv(boxRight - 128, 256) + 1));
+    quad.rowBegin = static_cast<int>(std::max<int64_t>(0, -FloorDiv(128 - boxTop, 256)));
+    quad.rowEnd = static_cast<int>(std::min<int64_t>(height, FloorDiv(boxBottom - 128, 256) + 1));
+    if (quad.columnBegin >= quad.columnEnd || quad.rowBegin >= quad.rowEnd) return false;
+
+    // Where a pixel centre lies in the source rectangle, in level-0 texels.
+    const double sx = d / determinant, sy = -c / determinant;
+    const double tx = -b / determinant, ty = a / determinant;
+    const double s0 = (0.5 - originX) * sx + (0.5 - originY) * sy;
+    const double t0 = (0.5 - originX) * tx + (0.5 - originY) * ty;
+    const int levelIndex =
+        ChooseLevel(draw, std::max(std::hypot(sx, tx), std::hypot(sy, ty)));
+    const TextureLevel& level = draw.texture->levels[size_t(levelIndex)];
+    const double toLevel = kFixedOne / double(1 << levelIndex);
+    quad.level = &level;
+    quad.left = draw.left >> levelIndex;
+    quad.top = draw.top >> levelIndex;
+    quad.right = std::max(quad.left + 1, std::min(draw.right >> levelIndex, level.width));
+    quad.bottom = std::max(quad.top + 1, std::min(draw.bottom >> levelIndex, level.height));
+    quad.u0 = std::llround((draw.left + s0) * toLevel);
+    quad.v0 = std::llround((draw.top + t0) * toLevel);
+    quad.ux = std::llround(sx * toLevel);
+    quad.uy = std::llround(sy * toLevel);
+    quad.vx = std::llround(tx * toLevel);
+    quad.vy = std::llround(ty * toLevel);
+    for (int64_t step : {quad.ux, quad.uy, quad.vx, quad.vy}) {
+        if (step <= -kMaxStep || step >= kMaxStep) return false;
+    }
+
+    quad.blend = draw.blend;
+    quad.linear = draw.linear;
+    const uint32_t alpha = draw.colour >> 24;
+    for (int channel = 0; channel < 3; ++channel) {
+        const uint32_t value = draw.colour >> (8 * channel) & 0xFF;
+        // Blending takes premultiplied colour; a plain write takes the colour as it is.
+        quad.modulate[channel] = Multiplier(draw.blend ? (value * alpha + 127) / 255 : value);
+    }
+    quad.modulate[3] = Multiplier(alpha);
+
+    quad.kind = QuadKind::General;
+    const bool uprightCorners =
+        p[0].y == p[1].y && p[2].y == p[3].y && p[0].x == p[2].x && p[1].x == p[3].x;
+    if (uprightCorners && quad.uy == 0 && quad.vx == 0) {
+        const int64_t half = quad.linear ? 32768 : 0;
+        const bool whole = ((quad.u0 - half) >> 8 & 0xFF) == 0 && ((quad.v0 - half) >> 8 & 0xFF) == 0;
+        // Upright: exact rows, and the same columns in every row.
+        for (const QuadEdge& edge : quad.edges) {
+            if (edge.a == 0) {
+                Narrow(edge.b * 256, edge.b * 128 + edge.c + edge.bias, quad.rowBegin, quad.rowEnd);
+            }
+        }
+        if (quad.rowBegin >= quad.rowEnd) return false;
+        int begin, end;
+        RowSpan(quad, quad.rowBegin, begin, end);
+        if (begin >= end) return false;
+        quad.columnBegin = begin;
+        quad.columnEnd = end;
+        quad.kind = quad.ux == 65536 && quad.vy == 65536 && (whole || !quad.linear) ? QuadKind::Copy
+                                                                                   : QuadKind::Upright;
+    }
+    return true;
+}
+
+void RowSpan(const RasterQuad& quad, int y, int& begin, int& end) {
+    begin = quad.columnBegin;
+    end = quad.columnEnd;
+    if (quad.kind != QuadKind::General) return;  // set up exact, the same in every row
+    const int64_t centreY = int64_t{y} * 256 + 128;
+    for (const QuadEdge& edge : quad.edges) {
+        Narrow(edge.a * 256, edge.a * 128 + edge.b * centreY + edge.c + edge.bias, begin, end);
+        if (begin >= end) return;
+    }
+}
+
+}  // namespace platform
