@@ -122,15 +122,19 @@ HWY_INLINE Axis AxisOf(VI32 coordinate, bool linear, int lowest, int highest) {
     return axis;
 }
 
-// Writes count (at most a vector's) pixels at row from their samples.
+// Writes count (at most a vector's) pixels at row from their samples. A
+// partial vector goes through a buffer: masked loads may read a whole vector
+// on some instruction sets, past the end of the frame.
 HWY_INLINE void Put(const Shading& shading, V32 sample, uint32_t* row, size_t count) {
     const D32 d32;
     if (count == hn::Lanes(d32)) {
         hn::StoreU(Shade(shading, sample, hn::LoadU(d32, row)), d32, row);
-    } else {
-        const auto mask = hn::FirstN(d32, count);
-        hn::BlendedStore(Shade(shading, sample, hn::MaskedLoad(mask, d32, row)), mask, d32, row);
+        return;
     }
+    HWY_ALIGN uint32_t buffer[hn::MaxLanes(d32)] = {};
+    std::copy_n(row, count, buffer);
+    hn::Store(Shade(shading, sample, hn::Load(d32, buffer)), d32, buffer);
+    std::copy_n(buffer, count, row);
 }
 
 Shading ShadingOf(const RasterQuad& quad) {
@@ -168,9 +172,13 @@ bool CopyRow(const RasterQuad& quad, const Shading& shading, int y, int begin, i
     size_t count = size_t(end - begin);
     for (size_t i = 0; i < count; i += lanes) {
         const size_t n = std::min(lanes, count - i);
-        const V32 sample = n == lanes ? hn::LoadU(d32, texels + i)
-                                      : hn::MaskedLoad(hn::FirstN(d32, n), d32, texels + i);
-        Put(shading, sample, row + begin + i, n);
+        if (n == lanes) {
+            Put(shading, hn::LoadU(d32, texels + i), row + begin + i, n);
+        } else {
+            HWY_ALIGN uint32_t buffer[hn::MaxLanes(d32)] = {};
+            std::copy_n(texels + i, n, buffer);
+            Put(shading, hn::Load(d32, buffer), row + begin + i, n);
+        }
     }
     return true;
 }
@@ -325,6 +333,8 @@ void DrawBand(const RasterTarget& target, const RasterQuad* quads, size_t count,
     }
 }
 
+int64_t DrawingTarget() { return HWY_TARGET; }
+
 }  // namespace HWY_NAMESPACE
 }  // namespace platform
 HWY_AFTER_NAMESPACE();
@@ -333,6 +343,9 @@ HWY_AFTER_NAMESPACE();
 namespace platform {
 
 HWY_EXPORT(DrawBand);
+HWY_EXPORT(DrawingTarget);
+
+int64_t BandDrawingTarget() { return HWY_DYNAMIC_DISPATCH(DrawingTarget)(); }
 
 void DrawQuadsInBand(const RasterTarget& target, const RasterQuad* quads, size_t count,
                      int rowBegin, int rowEnd) {

@@ -19,4 +19,7 @@ struct RasterTarget {
 void DrawQuadsInBand(const RasterTarget& target, const RasterQuad* quads, size_t count,
                      int rowBegin, int rowEnd);
 
+// The instruction set DrawQuadsInBand uses now (a Highway target bit).
+int64_t BandDrawingTarget();
+
 }  // namespace platform

@@ -111,9 +111,9 @@ void DrawQuads(const RasterTarget& target, const RasterQuad* quads, size_t count
         pixels += size_t(quads[i].rowEnd - quads[i].rowBegin) *
                   size_t(quads[i].columnEnd - quads[i].columnBegin);
     }
-    if (threads == 0) threads = TheWorkers().Cores();
-    threads = std::min(threads, TheWorkers().Cores());
-    if (threads <= 1 || pixels < kPixelsWorthSharing) {
+    const bool automatic = threads == 0;
+    threads = automatic ? TheWorkers().Cores() : std::min(threads, TheWorkers().Cores());
+    if (threads <= 1 || (automatic && pixels < kPixelsWorthSharing)) {
         DrawQuadsInBand(target, quads, count, 0, target.height);
         return;
     }

@@ -73,14 +73,21 @@ uint16_t Multiplier(uint32_t value) {  // 0..255 to 0..256
 bool SetUpQuad(const QuadDraw& draw, int width, int height, RasterQuad& quad) {
     const double w = draw.right - draw.left, h = draw.bottom - draw.top;
     const double a = draw.a, b = draw.b, c = draw.c, d = draw.d;
-    const double originX = draw.x * a + draw.y * c + draw.tx;
-    const double originY = draw.x * b + draw.y * d + draw.ty;
     const double determinant = a * d - b * c;
-    if (!(determinant != 0) || !std::isfinite(originX + originY + determinant)) return false;
-
-    // Corners: (0, 0), (w, 0), (0, h), (w, h) of the source rectangle.
-    const double cornerX[4] = {originX, originX + w * a, originX + h * c, originX + w * a + h * c};
-    const double cornerY[4] = {originY, originY + w * b, originY + h * d, originY + w * b + h * d};
+    // Corners (0, 0), (w, 0), (0, h), (w, h) of the source rectangle, each
+    // mapped from its own local point, so quads that share a corner's local
+    // point share its place exactly.
+    double cornerX[4], cornerY[4];
+    for (int i = 0; i < 4; ++i) {
+        const double lx = double(draw.x) + (i & 1 ? w : 0), ly = double(draw.y) + (i & 2 ? h : 0);
+        cornerX[i] = lx * a + ly * c + draw.tx;
+        cornerY[i] = lx * b + ly * d + draw.ty;
+    }
+    if (!(determinant != 0) || !std::isfinite(determinant)) return false;
+    for (int i = 0; i < 4; ++i) {
+        if (!std::isfinite(cornerX[i]) || !std::isfinite(cornerY[i])) return false;
+    }
+    const double originX = cornerX[0], originY = cornerY[0];
     const auto [minX, maxX] = std::minmax_element(cornerX, cornerX + 4);
     const auto [minY, maxY] = std::minmax_element(cornerY, cornerY + 4);
     if (*maxX <= 0 || *maxY <= 0 || *minX >= width || *minY >= height) return false;
