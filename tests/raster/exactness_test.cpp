@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "raster/band_workers.h"
+#include "raster/sample_cache.h"
 #include "reference_raster.h"
 
 namespace raster_test {
@@ -238,6 +239,35 @@ TEST_F(Exactness, WorkerThreadsGiveOneThreadsPixels) {
     Frame reference(kWidth, kHeight);
     for (const RasterQuad& quad : quads) ReferenceDraw(reference.Target(), quad);
     EXPECT_EQ(Difference(one, reference), "");
+}
+
+TEST_F(Exactness, KeptSamplesGiveTheSamePixelsWhereverTheShapeMoves) {
+    constexpr int kWidth = 97, kHeight = 71;
+    platform::ForgetKeptSamples();
+    // Three cells at two scales, each shape met at several whole-pixel places,
+    // some past the target's edges, and drawn in three batches.
+    auto batch = [&](int shift) {
+        std::vector<RasterQuad> quads;
+        for (int i = 0; i < 24; ++i) {
+            const int cell = i % 3;
+            const QuadDraw draw = Placed(sheet, cell * 6, 5, cell * 6 + 6, 15, i % 2 ? 0.7 : 2.3, 0, 0,
+                                         0, (i * 29 + shift) % 110 - 12, (i * 17 + shift) % 80 - 9,
+                                         0x90FFFFFFu ^ uint32_t(i * 0x10305));
+            RasterQuad quad;
+            if (platform::SetUpQuad(draw, kWidth, kHeight, quad)) quads.push_back(quad);
+        }
+        return quads;
+    };
+    size_t kept = 0;
+    for (int shift : {0, 5, 11}) {
+        std::vector<RasterQuad> quads = batch(shift);
+        Frame reference(kWidth, kHeight), drawn(kWidth, kHeight);
+        for (const RasterQuad& quad : quads) ReferenceDraw(reference.Target(), quad);
+        platform::DrawQuads(drawn.Target(), quads.data(), quads.size(), 2);
+        EXPECT_EQ(Difference(drawn, reference), "") << "shift " << shift;
+        for (const RasterQuad& quad : quads) kept += quad.samples != nullptr;
+    }
+    EXPECT_GT(kept, 40u);  // most draws after the first of each shape came from kept samples
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ struct Shading {
     V16 modulate;       // B, G, R, A multipliers, pixel after pixel
     V16 alphaIndices;   // byte indices that spread each pixel's alpha over its four lanes
     bool plainColour;   // all multipliers 256: the sample passes unchanged
-    bool blend;
+    bool blend;         // laid over the target, which shows through
 };
 
 HWY_INLINE V16 Lower(V32 v) {
@@ -128,7 +128,11 @@ HWY_INLINE Axis AxisOf(VI32 coordinate, bool linear, int lowest, int highest) {
 HWY_INLINE void Put(const Shading& shading, V32 sample, uint32_t* row, size_t count) {
     const D32 d32;
     if (count == hn::Lanes(d32)) {
-        hn::StoreU(Shade(shading, sample, hn::LoadU(d32, row)), d32, row);
+        if (!shading.blend) {
+            hn::StoreU(shading.plainColour ? sample : Shade(shading, sample, sample), d32, row);
+        } else {
+            hn::StoreU(Shade(shading, sample, hn::LoadU(d32, row)), d32, row);
+        }
         return;
     }
     HWY_ALIGN uint32_t buffer[hn::MaxLanes(d32)] = {};
@@ -137,21 +141,24 @@ HWY_INLINE void Put(const Shading& shading, V32 sample, uint32_t* row, size_t co
     std::copy_n(buffer, count, row);
 }
 
-Shading ShadingOf(const RasterQuad& quad) {
-    const D16 d16;
+// Within each 16-byte block, pixel p's bytes 8p..8p+7 all take bytes 8p+6 and 8p+7.
+HWY_INLINE V16 AlphaIndices() {
     const D8 d8;
-    HWY_ALIGN uint16_t pattern[hn::MaxLanes(d16)];
-    for (size_t i = 0; i < hn::Lanes(d16); ++i) pattern[i] = quad.modulate[i % 4];
-    // Within each 16-byte block, pixel p's bytes 8p..8p+7 all take bytes 8p+6 and 8p+7.
     const auto iota = hn::Iota(d8, 0);
-    const auto indices = hn::Or(hn::Or(hn::And(iota, hn::Set(d8, 8)), hn::Set(d8, 6)),
-                                hn::And(iota, hn::Set(d8, 1)));
+    return hn::BitCast(D16(), hn::Or(hn::Or(hn::And(iota, hn::Set(d8, 8)), hn::Set(d8, 6)),
+                                     hn::And(iota, hn::Set(d8, 1))));
+}
+
+Shading ShadingOf(const RasterQuad& quad, V16 alphaIndices) {
+    const hn::Repartition<uint64_t, D16> d64;
+    uint64_t pattern = 0;
+    for (int c = 0; c < 4; ++c) pattern |= uint64_t{quad.modulate[c]} << (16 * c);
     Shading shading;
-    shading.modulate = hn::Load(d16, pattern);
-    shading.alphaIndices = hn::BitCast(d16, indices);
-    shading.plainColour = quad.modulate[0] == 256 && quad.modulate[1] == 256 &&
-                          quad.modulate[2] == 256 && quad.modulate[3] == 256;
-    shading.blend = quad.blend;
+    shading.modulate = hn::BitCast(D16(), hn::Set(d64, pattern));
+    shading.alphaIndices = alphaIndices;
+    shading.plainColour = pattern == 0x0100010001000100ull;
+    // Where every pixel covers the target wholly, the target does not count.
+    shading.blend = quad.blend && !quad.opaque;
     return shading;
 }
 
@@ -183,9 +190,10 @@ bool CopyRow(const RasterQuad& quad, const Shading& shading, int y, int begin, i
     return true;
 }
 
-// Upright quads: every pixel of the row reads the same two rows of texels.
-void UprightRow(const RasterQuad& quad, const Shading& shading, int y, int begin, int end,
-                uint32_t* row) {
+// Upright quads: every pixel of a row reads the same two rows of texels.
+// Hands the samples of row y's columns [begin, end) to put(sample, offset, count).
+template <class Sink>
+HWY_INLINE void UprightSamples(const RasterQuad& quad, int y, int begin, int end, const Sink& put) {
     const D32 d32;
     const DI32 di32;
     const TextureLevel& level = *quad.level;
@@ -218,8 +226,36 @@ void UprightRow(const RasterQuad& quad, const Shading& shading, int y, int begin
             const V32 t11 = hn::GatherIndex(d32, lower, x.second);
             sample = Bilinear(t00, t10, t01, t11, hn::BitCast(d32, x.weight), weightY);
         }
-        Put(shading, sample, row + begin + i, std::min(lanes, count - i));
+        put(sample, i, std::min(lanes, count - i));
         u = hn::Add(u, advance);
+    }
+}
+
+void UprightRow(const RasterQuad& quad, const Shading& shading, int y, int begin, int end,
+                uint32_t* row) {
+    UprightSamples(quad, y, begin, end, [&](V32 sample, size_t offset, size_t count) {
+        Put(shading, sample, row + begin + offset, count);
+    });
+}
+
+// Upright quads whose samples are kept: rows of samples as they lie.
+void KeptRow(const RasterQuad& quad, const Shading& shading, int y, int begin, int end,
+             uint32_t* row) {
+    const D32 d32;
+    const size_t width = size_t(quad.fullColumnEnd - quad.fullColumnBegin);
+    const uint32_t* samples = quad.samples + size_t(y - quad.fullRowBegin) * width +
+                              size_t(begin - quad.fullColumnBegin);
+    const size_t lanes = hn::Lanes(d32);
+    const size_t count = size_t(end - begin);
+    for (size_t i = 0; i < count; i += lanes) {
+        const size_t n = std::min(lanes, count - i);
+        if (n == lanes) {
+            Put(shading, hn::LoadU(d32, samples + i), row + begin + i, n);
+        } else {
+            HWY_ALIGN uint32_t buffer[hn::MaxLanes(d32)] = {};
+            std::copy_n(samples + i, n, buffer);
+            Put(shading, hn::Load(d32, buffer), row + begin + i, n);
+        }
     }
 }
 
@@ -264,50 +300,74 @@ uint32_t Lerp8(uint32_t a, uint32_t b, uint32_t weight) {
     return (a * (256 - weight) + b * weight + 128) >> 8;
 }
 
-void AnyRow(const RasterQuad& quad, int y, int begin, int end, uint32_t* row) {
+// Colour, then source-over or a plain write, of one premultiplied sample.
+void ShadePixel(const RasterQuad& quad, uint32_t sample, uint32_t& pixel) {
+    uint32_t out[4];
+    for (int c = 0; c < 4; ++c) out[c] = ((sample >> (8 * c) & 0xFF) * quad.modulate[c] + 128) >> 8;
+    const uint32_t keep = 256 - (out[3] + (out[3] >> 7));
+    uint32_t result = 0;
+    for (int c = 0; c < 4; ++c) {
+        const uint32_t target = pixel >> (8 * c) & 0xFF;
+        result |= (quad.blend ? out[c] + ((target * keep + 128) >> 8) : out[c]) << (8 * c);
+    }
+    pixel = result;
+}
+
+uint32_t SamplePixel(const RasterQuad& quad, uint32_t u, uint32_t v) {
     const TextureLevel& level = *quad.level;
     const int32_t half = quad.linear ? 32768 : 0;
+    const int32_t su = int32_t(u - uint32_t(half)), sv = int32_t(v - uint32_t(half));
+    const int32_t x0 = su >> 16, y0 = sv >> 16;
+    const uint32_t fx = quad.linear ? uint32_t(su >> 8) & 0xFF : 0;
+    const uint32_t fy = quad.linear ? uint32_t(sv >> 8) & 0xFF : 0;
+    const int32_t xa = std::clamp(x0, quad.left, quad.right - 1);
+    const int32_t xb = std::clamp(x0 + 1, quad.left, quad.right - 1);
+    const int32_t ya = std::clamp(y0, quad.top, quad.bottom - 1);
+    const int32_t yb = std::clamp(y0 + 1, quad.top, quad.bottom - 1);
+    const uint32_t* upper = &level.texels[size_t(ya) * level.width];
+    const uint32_t* lower = &level.texels[size_t(yb) * level.width];
+    uint32_t sample = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const uint32_t top = Lerp8(upper[xa] >> shift & 0xFF, upper[xb] >> shift & 0xFF, fx);
+        const uint32_t bottom = Lerp8(lower[xa] >> shift & 0xFF, lower[xb] >> shift & 0xFF, fx);
+        sample |= Lerp8(top, bottom, fy) << shift;
+    }
+    return sample;
+}
+
+// Hands the samples of row y's columns [begin, end) to put(sample, column).
+template <class Sink>
+void RowSamples(const RasterQuad& quad, int y, int begin, int end, const Sink& put) {
     uint32_t u = uint32_t(quad.u0 + quad.ux * begin + quad.uy * y);
     uint32_t v = uint32_t(quad.v0 + quad.vx * begin + quad.vy * y);
     for (int x = begin; x < end; ++x, u += uint32_t(quad.ux), v += uint32_t(quad.vx)) {
-        const int32_t su = int32_t(u) - half, sv = int32_t(v) - half;
-        const int32_t x0 = su >> 16, y0 = sv >> 16;
-        const uint32_t fx = quad.linear ? uint32_t(su >> 8) & 0xFF : 0;
-        const uint32_t fy = quad.linear ? uint32_t(sv >> 8) & 0xFF : 0;
-        const int32_t xa = std::clamp(x0, quad.left, quad.right - 1);
-        const int32_t xb = std::clamp(x0 + 1, quad.left, quad.right - 1);
-        const int32_t ya = std::clamp(y0, quad.top, quad.bottom - 1);
-        const int32_t yb = std::clamp(y0 + 1, quad.top, quad.bottom - 1);
-        const uint32_t* upper = &level.texels[size_t(ya) * level.width];
-        const uint32_t* lower = &level.texels[size_t(yb) * level.width];
-        uint32_t sample[4], target[4];
-        for (int c = 0; c < 4; ++c) {
-            const int shift = 8 * c;
-            const uint32_t top = Lerp8(upper[xa] >> shift & 0xFF, upper[xb] >> shift & 0xFF, fx);
-            const uint32_t bottom = Lerp8(lower[xa] >> shift & 0xFF, lower[xb] >> shift & 0xFF, fx);
-            sample[c] = (Lerp8(top, bottom, fy) * quad.modulate[c] + 128) >> 8;
-            target[c] = row[x] >> shift & 0xFF;
-        }
-        const uint32_t keep = 256 - (sample[3] + (sample[3] >> 7));
-        uint32_t out = 0;
-        for (int c = 0; c < 4; ++c) {
-            const uint32_t value = quad.blend ? sample[c] + ((target[c] * keep + 128) >> 8) : sample[c];
-            out |= value << (8 * c);
-        }
-        row[x] = out;
+        put(SamplePixel(quad, u, v), x);
     }
+}
+
+void AnyRow(const RasterQuad& quad, int y, int begin, int end, uint32_t* row) {
+    if (quad.samples) {
+        const size_t width = size_t(quad.fullColumnEnd - quad.fullColumnBegin);
+        const uint32_t* samples = quad.samples + size_t(y - quad.fullRowBegin) * width;
+        for (int x = begin; x < end; ++x) ShadePixel(quad, samples[x - quad.fullColumnBegin], row[x]);
+        return;
+    }
+    RowSamples(quad, y, begin, end, [&](uint32_t sample, int x) { ShadePixel(quad, sample, row[x]); });
 }
 
 #endif  // HWY_TARGET
 
 void DrawBand(const RasterTarget& target, const RasterQuad* quads, size_t count, int rowBegin,
               int rowEnd) {
+#if HWY_TARGET != HWY_SCALAR
+    const V16 alphaIndices = AlphaIndices();
+#endif
     for (size_t q = 0; q < count; ++q) {
         const RasterQuad& quad = quads[q];
         const int first = std::max(rowBegin, quad.rowBegin), last = std::min(rowEnd, quad.rowEnd);
         if (first >= last) continue;
 #if HWY_TARGET != HWY_SCALAR
-        const Shading shading = ShadingOf(quad);
+        const Shading shading = ShadingOf(quad, alphaIndices);
 #endif
         for (int y = first; y < last; ++y) {
             int begin, end;
@@ -315,6 +375,10 @@ void DrawBand(const RasterTarget& target, const RasterQuad* quads, size_t count,
             if (begin >= end) continue;
             uint32_t* row = target.pixels + size_t(y) * size_t(target.width);
 #if HWY_TARGET != HWY_SCALAR
+            if (quad.samples) {
+                KeptRow(quad, shading, y, begin, end, row);
+                continue;
+            }
             switch (quad.kind) {
                 case QuadKind::Copy:
                     if (CopyRow(quad, shading, y, begin, end, row)) break;
@@ -335,6 +399,25 @@ void DrawBand(const RasterTarget& target, const RasterQuad* quads, size_t count,
 
 int64_t DrawingTarget() { return HWY_TARGET; }
 
+// The samples of an upright quad's whole extent, row after row.
+void SampleUpright(const RasterQuad& quad, uint32_t* out) {
+    const int width = quad.fullColumnEnd - quad.fullColumnBegin;
+    for (int y = quad.fullRowBegin; y < quad.fullRowEnd; ++y, out += width) {
+#if HWY_TARGET != HWY_SCALAR
+        UprightSamples(quad, y, quad.fullColumnBegin, quad.fullColumnEnd,
+                       [out](V32 sample, size_t offset, size_t count) {
+                           const D32 d32;
+                           HWY_ALIGN uint32_t buffer[hn::MaxLanes(d32)];
+                           hn::Store(sample, d32, buffer);
+                           std::copy_n(buffer, count, out + offset);
+                       });
+#else
+        RowSamples(quad, y, quad.fullColumnBegin, quad.fullColumnEnd,
+                   [&](uint32_t sample, int x) { out[x - quad.fullColumnBegin] = sample; });
+#endif
+    }
+}
+
 }  // namespace HWY_NAMESPACE
 }  // namespace platform
 HWY_AFTER_NAMESPACE();
@@ -344,6 +427,11 @@ namespace platform {
 
 HWY_EXPORT(DrawBand);
 HWY_EXPORT(DrawingTarget);
+HWY_EXPORT(SampleUpright);
+
+void SampleUprightQuad(const RasterQuad& quad, uint32_t* out) {
+    HWY_DYNAMIC_DISPATCH(SampleUpright)(quad, out);
+}
 
 int64_t BandDrawingTarget() { return HWY_DYNAMIC_DISPATCH(DrawingTarget)(); }
 

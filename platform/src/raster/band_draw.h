@@ -19,6 +19,10 @@ struct RasterTarget {
 void DrawQuadsInBand(const RasterTarget& target, const RasterQuad* quads, size_t count,
                      int rowBegin, int rowEnd);
 
+// The samples (before colour and blending) of an upright quad's whole extent:
+// fullRowEnd - fullRowBegin rows of fullColumnEnd - fullColumnBegin into out.
+void SampleUprightQuad(const RasterQuad& quad, uint32_t* out);
+
 // The instruction set DrawQuadsInBand uses now (a Highway target bit).
 int64_t BandDrawingTarget();
 

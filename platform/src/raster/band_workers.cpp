@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include "raster/sample_cache.h"
+
 namespace platform {
 namespace {
 
@@ -14,14 +16,21 @@ namespace {
 constexpr size_t kPixelsWorthSharing = 32 * 1024;
 constexpr int kBandsPerThread = 4;
 
-struct Job {
-    RasterTarget target;
-    const RasterQuad* quads = nullptr;
-    size_t count = 0;
-    int bandRows = 0;
-    int bands = 0;
+// A task's work on one item, without allocating: a function and its context.
+struct ItemWork {
+    void (*call)(const void* context, int item);
+    const void* context;
+
+    template <class F>
+    static ItemWork Of(const F& function) {
+        return ItemWork{[](const void* context, int item) { (*static_cast<const F*>(context))(item); },
+                        &function};
+    }
+    void operator()(int item) const { call(context, item); }
 };
 
+// The caller's thread and a worker a further core, taking items of a task
+// until none is left.
 class Workers {
 public:
     Workers() {
@@ -40,30 +49,29 @@ public:
 
     unsigned Cores() const { return unsigned(threads_.size()) + 1; }
 
-    // Runs the job with helpers more threads besides the caller's.
-    void Run(const Job& job, unsigned helpers) {
+    // Runs item(0) to item(items - 1) with helpers more threads besides the caller's.
+    void Run(const ItemWork& item, int items, unsigned helpers) {
         {
             std::lock_guard lock(mutex_);
-            job_ = job;
-            nextBand_ = 0;
-            wanted_ = helpers;
+            item_ = &item;
+            items_ = items;
+            nextItem_ = 0;
+            wanted_ = std::min<unsigned>(helpers, unsigned(threads_.size()));
             busy_ = 0;
             ++generation_;
         }
         wake_.notify_all();
-        DrawBands(job);
+        TakeItems(item, items);
         std::unique_lock lock(mutex_);
         finished_.wait(lock, [this] { return wanted_ == 0 && busy_ == 0; });
     }
 
 private:
-    void DrawBands(const Job& job) {
+    void TakeItems(const ItemWork& item, int items) {
         for (;;) {
-            const int band = nextBand_.fetch_add(1, std::memory_order_relaxed);
-            if (band >= job.bands) return;
-            const int first = band * job.bandRows;
-            DrawQuadsInBand(job.target, job.quads, job.count, first,
-                            std::min(job.target.height, first + job.bandRows));
+            const int next = nextItem_.fetch_add(1, std::memory_order_relaxed);
+            if (next >= items) return;
+            item(next);
         }
     }
 
@@ -76,9 +84,10 @@ private:
             seen = generation_;
             --wanted_;
             ++busy_;
-            const Job job = job_;
+            const ItemWork* item = item_;
+            const int items = items_;
             lock.unlock();
-            DrawBands(job);
+            TakeItems(*item, items);
             lock.lock();
             --busy_;
             if (wanted_ == 0 && busy_ == 0) finished_.notify_all();
@@ -88,10 +97,11 @@ private:
     std::vector<std::thread> threads_;
     std::mutex mutex_;
     std::condition_variable wake_, finished_;
-    Job job_;
-    std::atomic<int> nextBand_{0};
-    unsigned wanted_ = 0;  // helpers still to join the current job
-    unsigned busy_ = 0;    // helpers drawing it
+    const ItemWork* item_ = nullptr;
+    int items_ = 0;
+    std::atomic<int> nextItem_{0};
+    unsigned wanted_ = 0;  // helpers still to join the current task
+    unsigned busy_ = 0;    // helpers working on it
     uint64_t generation_ = 0;
     bool stopping_ = false;
 };
@@ -101,10 +111,19 @@ Workers& TheWorkers() {
     return workers;
 }
 
+// Runs items on threads threads (the caller's included), or all on the caller's.
+template <class F>
+void Share(const F& function, int items, unsigned threads) {
+    if (threads <= 1 || items <= 1) {
+        for (int i = 0; i < items; ++i) function(i);
+        return;
+    }
+    TheWorkers().Run(ItemWork::Of(function), items, threads - 1);
+}
+
 }  // namespace
 
-void DrawQuads(const RasterTarget& target, const RasterQuad* quads, size_t count,
-               unsigned threads) {
+void DrawQuads(const RasterTarget& target, RasterQuad* quads, size_t count, unsigned threads) {
     if (count == 0 || target.width <= 0 || target.height <= 0) return;
     size_t pixels = 0;
     for (size_t i = 0; i < count && pixels < kPixelsWorthSharing; ++i) {
@@ -113,15 +132,20 @@ void DrawQuads(const RasterTarget& target, const RasterQuad* quads, size_t count
     }
     const bool automatic = threads == 0;
     threads = automatic ? TheWorkers().Cores() : std::min(threads, TheWorkers().Cores());
-    if (threads <= 1 || (automatic && pixels < kPixelsWorthSharing)) {
-        DrawQuadsInBand(target, quads, count, 0, target.height);
-        return;
-    }
-    Job job{target, quads, count, 0, 0};
-    const int bands = std::min(target.height, int(threads) * kBandsPerThread);
-    job.bandRows = (target.height + bands - 1) / bands;
-    job.bands = (target.height + job.bandRows - 1) / job.bandRows;
-    TheWorkers().Run(job, threads - 1);
+    if (automatic && pixels < kPixelsWorthSharing) threads = 1;
+
+    static std::vector<SampleJob> jobs;  // kept from batch to batch
+    AttachKeptSamples(quads, count, jobs);
+    const auto sample = [&](int i) { SampleUprightQuad(*jobs[size_t(i)].quad, jobs[size_t(i)].out); };
+    Share(sample, int(jobs.size()), threads);
+
+    const int bands = threads <= 1 ? 1 : std::min(target.height, int(threads) * kBandsPerThread);
+    const int bandRows = (target.height + bands - 1) / bands;
+    const auto draw = [&](int band) {
+        const int first = band * bandRows;
+        DrawQuadsInBand(target, quads, count, first, std::min(target.height, first + bandRows));
+    };
+    Share(draw, (target.height + bandRows - 1) / bandRows, threads);
 }
 
 }  // namespace platform

@@ -35,6 +35,7 @@ enum class QuadKind : uint8_t {
 };
 
 struct RasterQuad {
+    uint64_t texture = 0;  // the levels' id
     const TextureLevel* level = nullptr;
     int left = 0, top = 0, right = 0, bottom = 0;  // source rectangle in the level's texels
     int rowBegin = 0, rowEnd = 0;                   // rows that may be covered, inside the target
@@ -48,6 +49,12 @@ struct RasterQuad {
     QuadKind kind = QuadKind::General;
     bool blend = true;
     bool linear = true;
+    bool opaque = false;  // every pixel it draws covers the target wholly
+    // Upright quads: the rows and columns the whole quad covers, the target aside.
+    int fullRowBegin = 0, fullRowEnd = 0, fullColumnBegin = 0, fullColumnEnd = 0;
+    // Upright quads drawn before: their samples, kept (see sample_cache.h), a
+    // row for each of the whole quad's rows, a sample for each of its columns.
+    const uint32_t* samples = nullptr;
 };
 
 // A sprite draw: the source rectangle [left, right) x [top, bottom) of the

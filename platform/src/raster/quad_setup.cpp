@@ -122,28 +122,35 @@ bool SetUpQuad(const QuadDraw& draw, int width, int height, RasterQuad& quad) {
     // Where a pixel centre lies in the source rectangle, in level-0 texels.
     const double sx = d / determinant, sy = -c / determinant;
     const double tx = -b / determinant, ty = a / determinant;
-    const double s0 = (0.5 - originX) * sx + (0.5 - originY) * sy;
-    const double t0 = (0.5 - originX) * tx + (0.5 - originY) * ty;
+    // Rounded to fixed point at the pixel holding the first corner, so a quad
+    // moved by whole pixels gets the same texel coordinates at the same pixels
+    // of itself.
+    const double anchorX = std::floor(originX), anchorY = std::floor(originY);
+    const double s0 = (anchorX + 0.5 - originX) * sx + (anchorY + 0.5 - originY) * sy;
+    const double t0 = (anchorX + 0.5 - originX) * tx + (anchorY + 0.5 - originY) * ty;
     const int levelIndex =
         ChooseLevel(draw, std::max(std::hypot(sx, tx), std::hypot(sy, ty)));
     const TextureLevel& level = draw.texture->levels[size_t(levelIndex)];
     const double toLevel = kFixedOne / double(1 << levelIndex);
+    quad.texture = draw.texture->id;
     quad.level = &level;
     quad.left = draw.left >> levelIndex;
     quad.top = draw.top >> levelIndex;
     quad.right = std::max(quad.left + 1, std::min(draw.right >> levelIndex, level.width));
     quad.bottom = std::max(quad.top + 1, std::min(draw.bottom >> levelIndex, level.height));
-    quad.u0 = std::llround((draw.left + s0) * toLevel);
-    quad.v0 = std::llround((draw.top + t0) * toLevel);
     quad.ux = std::llround(sx * toLevel);
     quad.uy = std::llround(sy * toLevel);
     quad.vx = std::llround(tx * toLevel);
     quad.vy = std::llround(ty * toLevel);
+    const int64_t ax = static_cast<int64_t>(anchorX), ay = static_cast<int64_t>(anchorY);
+    quad.u0 = std::llround((draw.left + s0) * toLevel) - quad.ux * ax - quad.uy * ay;
+    quad.v0 = std::llround((draw.top + t0) * toLevel) - quad.vx * ax - quad.vy * ay;
     for (int64_t step : {quad.ux, quad.uy, quad.vx, quad.vy}) {
         if (step <= -kMaxStep || step >= kMaxStep) return false;
     }
 
     quad.blend = draw.blend;
+    quad.opaque = level.opaque && draw.colour >> 24 == 0xFF;
     quad.linear = draw.linear;
     const uint32_t alpha = draw.colour >> 24;
     for (int channel = 0; channel < 3; ++channel) {
@@ -159,18 +166,21 @@ bool SetUpQuad(const QuadDraw& draw, int width, int height, RasterQuad& quad) {
     if (uprightCorners && quad.uy == 0 && quad.vx == 0) {
         const int64_t half = quad.linear ? 32768 : 0;
         const bool whole = ((quad.u0 - half) >> 8 & 0xFF) == 0 && ((quad.v0 - half) >> 8 & 0xFF) == 0;
-        // Upright: exact rows, and the same columns in every row.
+        // Upright: exact rows, and the same columns in every row, first as
+        // the whole quad covers them, then inside the target.
+        int rowBegin = static_cast<int>(-FloorDiv(128 - boxTop, 256));
+        int rowEnd = static_cast<int>(FloorDiv(boxBottom - 128, 256) + 1);
+        int columnBegin = static_cast<int>(-FloorDiv(128 - boxLeft, 256));
+        int columnEnd = static_cast<int>(FloorDiv(boxRight - 128, 256) + 1);
         for (const QuadEdge& edge : quad.edges) {
-            if (edge.a == 0) {
-                Narrow(edge.b * 256, edge.b * 128 + edge.c + edge.bias, quad.rowBegin, quad.rowEnd);
-            }
+            if (edge.a == 0) Narrow(edge.b * 256, edge.b * 128 + edge.c + edge.bias, rowBegin, rowEnd);
+            if (edge.b == 0) Narrow(edge.a * 256, edge.a * 128 + edge.c + edge.bias, columnBegin, columnEnd);
         }
-        if (quad.rowBegin >= quad.rowEnd) return false;
-        int begin, end;
-        RowSpan(quad, quad.rowBegin, begin, end);
-        if (begin >= end) return false;
-        quad.columnBegin = begin;
-        quad.columnEnd = end;
+        quad.fullRowBegin = rowBegin, quad.fullRowEnd = rowEnd;
+        quad.fullColumnBegin = columnBegin, quad.fullColumnEnd = columnEnd;
+        quad.rowBegin = std::max(rowBegin, 0), quad.rowEnd = std::min(rowEnd, height);
+        quad.columnBegin = std::max(columnBegin, 0), quad.columnEnd = std::min(columnEnd, width);
+        if (quad.rowBegin >= quad.rowEnd || quad.columnBegin >= quad.columnEnd) return false;
         quad.kind = quad.ux == 65536 && quad.vy == 65536 && (whole || !quad.linear) ? QuadKind::Copy
                                                                                    : QuadKind::Upright;
     }

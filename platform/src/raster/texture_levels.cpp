@@ -1,6 +1,7 @@
 #include "raster/texture_levels.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace platform {
 namespace {
@@ -46,6 +47,12 @@ TextureLevels MakeTextureLevels(int width, int height, const uint8_t* rgba) {
     while (result.levels.back().width > 1 || result.levels.back().height > 1) {
         result.levels.push_back(HalfOf(result.levels.back()));
     }
+    for (TextureLevel& level : result.levels) {
+        level.opaque = std::all_of(level.texels.begin(), level.texels.end(),
+                                   [](uint32_t texel) { return texel >> 24 == 0xFF; });
+    }
+    static std::atomic<uint64_t> made{0};
+    result.id = ++made;
     return result;
 }
 

@@ -12,10 +12,12 @@ struct TextureLevel {
     int width = 0;
     int height = 0;
     std::vector<uint32_t> texels;  // rows top to bottom
+    bool opaque = false;           // every alpha 255
 };
 
 struct TextureLevels {
     std::vector<TextureLevel> levels;  // [0] the picture itself, each next half as large
+    uint64_t id = 0;  // tells these levels from any others made in the process
 };
 
 // The levels of a width x height picture of RGBA bytes (rows top to bottom):
