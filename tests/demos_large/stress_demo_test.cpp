@@ -18,13 +18,16 @@ bool White(const Rgba& p) {
     return p.r == 255 && p.g == 255 && p.b == 255;
 }
 
-// Pixels of the box at (kBoxX, y) that are white in one picture and not the other.
-int TextDifference(const Picture& a, int ya, const Picture& b, int yb) {
-    int differing = 0;
+// Pixels of the box at (kBoxX, y) that are white in the printed reference and
+// not in the frame. Only that way round: a bright ball under a glyph's soft
+// edge may turn an edge pixel white, but nothing covers the text.
+int TextDifference(const Picture& frame, int yFrame, const Picture& printed, int yPrinted) {
+    int missing = 0;
     for (int v = 0; v < kBoxH; ++v)
         for (int u = 0; u < kBoxW; ++u)
-            differing += White(a.At(kBoxX + u, ya + v)) != White(b.At(kBoxX + u, yb + v));
-    return differing;
+            missing += White(printed.At(kBoxX + u, yPrinted + v)) &&
+                       !White(frame.At(kBoxX + u, yFrame + v));
+    return missing;
 }
 
 // Each count printed in white on its own row, 50 pixels apart from y = 80.
@@ -62,7 +65,7 @@ void CheckCounts(const std::string& name, const std::string& program, const std:
         // A different count does not pass for it.
         const size_t other = (i + 1) % shown.size();
         if (shown[other].count != shown[i].count) {
-            EXPECT_GT(TextDifference(frame, 80, reference, 80 + 50 * int(other)), 20);
+            EXPECT_GT(TextDifference(frame, 80, reference, 80 + 50 * int(other)), 8);
         }
     }
 }
