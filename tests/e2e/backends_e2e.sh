@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The same picture in every host: zones_demo's frame at one tick of the fixed
+# clock, captured headless, in a real window drawn by the CPU renderer, and in
+# a real window drawn by SDL's renderer. Headless and the CPU window give the
+# same bytes, and the window shows them; SDL's renderer differs by rounding only.
+#   backends_e2e.sh ZONES_DEMO DATA_FOLDER
+set -u
+demo=$1
+data=$2
+work=$(mktemp -d)
+app=
+trap 'kill $xvfb $app 2>/dev/null; rm -rf "$work"' EXIT
+
+source "$(dirname "$0")/../support/xvfb.sh"
+start_xvfb "$work"
+
+# capture NAME VIDEO RENDERER: the frame of tick 30 into $work/NAME/.
+capture() {
+    (cd "$data" && ZOLT_VIDEO=$2 ZOLT_RENDERER=$3 ZOLT_AUDIO=null ZOLT_CLOCK=fixed:16 \
+        ZOLT_FRAMES=30 ZOLT_CAPTURE="$work/$1" ZOLT_CAPTURE_FRAMES=30 ZOLT_TRACE="$work/$1.trace" \
+        "$demo" >"$work/$1.out" 2>&1) || { echo "FAIL: $1 run"; cat "$work/$1.out"; exit 1; }
+    [ -f "$work/$1/frame-000030.png" ] || { echo "FAIL: $1 wrote no frame"; exit 1; }
+}
+capture headless headless auto
+capture cpu window cpu
+capture gpu window gpu
+grep -q '^renderer cpu$' "$work/cpu.trace" || { echo "FAIL: the cpu window did not draw with the CPU renderer"; exit 1; }
+grep -q '^renderer gpu ' "$work/gpu.trace" || { echo "FAIL: the gpu window did not draw with SDL's renderer"; exit 1; }
+
+cmp -s "$work/headless/frame-000030.png" "$work/cpu/frame-000030.png" ||
+    { echo "FAIL: the CPU window's frame differs from the headless one"; exit 1; }
+differing=$(compare -metric AE -fuzz 3% "$work/cpu/frame-000030.png" "$work/gpu/frame-000030.png" null: 2>&1)
+[ "$differing" = 0 ] || { echo "FAIL: $differing pixels differ by more than rounding between the backends"; exit 1; }
+
+# What the CPU window shows on the screen: the captured frame itself.
+(cd "$data" && ZOLT_VIDEO=window ZOLT_RENDERER=cpu ZOLT_AUDIO=null ZOLT_CLOCK=fixed:16 \
+    ZOLT_FRAMES=100000 exec "$demo" >"$work/shown.out" 2>&1) &
+app=$!
+id=$(timeout 20 xdotool search --sync --pid $app | head -n 1)
+[ -n "$id" ] || { echo "FAIL: no window appeared"; exit 1; }
+sleep 1
+import -window "$id" "$work/shown.png"
+kill -9 $app; wait $app 2>/dev/null
+shown=$(compare -metric AE -fuzz 3% "$work/shown.png" "$work/cpu/frame-000030.png" null: 2>&1)
+size=$(identify -format '%wx%h' "$work/shown.png")
+[ "$size" = "1008x729" ] || { echo "FAIL: the window is $size"; exit 1; }
+# The grass and the circles stand still; only the frame-rate figure may differ.
+[ "${shown%%.*}" -lt 500 ] || { echo "FAIL: the window shows $shown pixels unlike the frame"; exit 1; }
+echo "backends e2e: headless and CPU window identical, SDL renderer within rounding, window shows the frame ($shown pixels differ)"
