@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
         ball.layer = int(random() % 4);
         ball.scale = float(random() % 50 + 70) / 100;
         ball.a = Uint8(random() % 155 + 100);
-        ball.r = Uint8(random() % 255), ball.g = Uint8(random() % 255), ball.b = Uint8(random() % 255);
+        ball.r = Uint8(random() % 255), ball.g = Uint8(random() % 255),
+        ball.b = Uint8(random() % 255);
     }
     const auto start = std::chrono::steady_clock::now();
     for (int frame = 0; frame < frames; ++frame) {

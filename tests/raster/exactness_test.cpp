@@ -163,7 +163,8 @@ struct Frame {
     std::vector<uint32_t> pixels;
 
     Frame(int w, int h) : width(w), height(h), pixels(size_t(w) * h) {
-        for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = 0xFF000000u | uint32_t(i * 2654435761u >> 8);
+        for (size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = 0xFF000000u | uint32_t(i * 2654435761u >> 8);
     }
     RasterTarget Target() { return RasterTarget{pixels.data(), width, height}; }
 };
@@ -226,9 +227,9 @@ TEST_F(Exactness, WorkerThreadsGiveOneThreadsPixels) {
     constexpr int kWidth = 320, kHeight = 200;
     std::vector<RasterQuad> quads;
     for (int i = 0; i < 400; ++i) {
-        const QuadDraw draw = Placed(sheet, (i % 8) * 6, 0, (i % 8) * 6 + 6, 15, 0.5 + (i % 9) * 0.4,
-                                     (i % 5) * 17.0, 3, 7, (i * 37) % 330 - 10, (i * 53) % 210 - 10,
-                                     0x80000000u | (i * 2654435761u >> 8));
+        const QuadDraw draw = Placed(sheet, (i % 8) * 6, 0, (i % 8) * 6 + 6, 15,
+                                     0.5 + (i % 9) * 0.4, (i % 5) * 17.0, 3, 7, (i * 37) % 330 - 10,
+                                     (i * 53) % 210 - 10, 0x80000000u | (i * 2654435761u >> 8));
         RasterQuad quad;
         if (platform::SetUpQuad(draw, kWidth, kHeight, quad)) quads.push_back(quad);
     }
@@ -250,9 +251,10 @@ TEST_F(Exactness, KeptSamplesGiveTheSamePixelsWhereverTheShapeMoves) {
         std::vector<RasterQuad> quads;
         for (int i = 0; i < 24; ++i) {
             const int cell = i % 3;
-            const QuadDraw draw = Placed(sheet, cell * 6, 5, cell * 6 + 6, 15, i % 2 ? 0.7 : 2.3, 0, 0,
-                                         0, (i * 29 + shift) % 110 - 12, (i * 17 + shift) % 80 - 9,
-                                         0x90FFFFFFu ^ uint32_t(i * 0x10305));
+            const QuadDraw draw =
+                Placed(sheet, cell * 6, 5, cell * 6 + 6, 15, i % 2 ? 0.7 : 2.3, 0, 0, 0,
+                       (i * 29 + shift) % 110 - 12, (i * 17 + shift) % 80 - 9,
+                       0x90FFFFFFu ^ uint32_t(i * 0x10305));
             RasterQuad quad;
             if (platform::SetUpQuad(draw, kWidth, kHeight, quad)) quads.push_back(quad);
         }

@@ -39,7 +39,8 @@ bool WritePng(const std::vector<uint8_t>& rgba, int width, int height, uint64_t 
         std::fprintf(stderr, "zolt: ZOLT_CAPTURE: cannot write %s\n", path.c_str());
         return false;
     }
-    if (GetSettings().captureTicks.empty()) std::fprintf(stderr, "zolt: frame written to %s\n", path.c_str());
+    if (GetSettings().captureTicks.empty())
+        std::fprintf(stderr, "zolt: frame written to %s\n", path.c_str());
     return true;
 }
 

@@ -21,7 +21,9 @@ bool Live(Device* device) {
 
 }  // namespace
 
-Device* AsDevice(IDirect3DDevice9* device) { return static_cast<Device*>(device); }
+Device* AsDevice(IDirect3DDevice9* device) {
+    return static_cast<Device*>(device);
+}
 
 RasterTarget FrameTarget(Device& device) {
     if (device.backend != Backend::Cpu || device.frame.empty()) return RasterTarget{};
@@ -47,7 +49,9 @@ bool ReadFrame(Device& device, std::vector<uint8_t>& rgba) {
     return true;
 }
 
-void RegisterDevice(Device* device) { liveDevices.push_back(device); }
+void RegisterDevice(Device* device) {
+    liveDevices.push_back(device);
+}
 
 void DeviceLosesWindow(Device* device) {
     if (!Live(device)) return;
@@ -59,7 +63,9 @@ void DeviceLosesWindow(Device* device) {
 
 using namespace platform;
 
-ULONG IDirect3DDevice9::AddRef() { return ++AsDevice(this)->references; }
+ULONG IDirect3DDevice9::AddRef() {
+    return ++AsDevice(this)->references;
+}
 
 ULONG IDirect3DDevice9::Release() {
     Device* self = AsDevice(this);
@@ -75,10 +81,14 @@ ULONG IDirect3DDevice9::Release() {
 
 HRESULT IDirect3DDevice9::TestCooperativeLevel() {
     switch (GetDeviceCondition()) {
-        case DeviceCondition::Ok: return D3D_OK;
-        case DeviceCondition::Lost: return D3DERR_DEVICELOST;
-        case DeviceCondition::NotReset: return D3DERR_DEVICENOTRESET;
-        case DeviceCondition::DriverError: return D3DERR_DRIVERINTERNALERROR;
+        case DeviceCondition::Ok:
+            return D3D_OK;
+        case DeviceCondition::Lost:
+            return D3DERR_DEVICELOST;
+        case DeviceCondition::NotReset:
+            return D3DERR_DEVICENOTRESET;
+        case DeviceCondition::DriverError:
+            return D3DERR_DRIVERINTERNALERROR;
     }
     return D3D_OK;
 }
@@ -86,9 +96,12 @@ HRESULT IDirect3DDevice9::TestCooperativeLevel() {
 HRESULT IDirect3DDevice9::Reset(D3DPRESENT_PARAMETERS* parameters) {
     if (parameters == nullptr || !parameters->Windowed) return D3DERR_INVALIDCALL;
     switch (GetDeviceCondition()) {
-        case DeviceCondition::Lost: return D3DERR_DEVICELOST;
-        case DeviceCondition::DriverError: return D3DERR_DRIVERINTERNALERROR;
-        default: break;
+        case DeviceCondition::Lost:
+            return D3DERR_DEVICELOST;
+        case DeviceCondition::DriverError:
+            return D3DERR_DRIVERINTERNALERROR;
+        default:
+            break;
     }
     SetDeviceCondition(DeviceCondition::Ok);
     AsDevice(this)->inScene = false;
@@ -96,7 +109,9 @@ HRESULT IDirect3DDevice9::Reset(D3DPRESENT_PARAMETERS* parameters) {
     return D3D_OK;
 }
 
-HRESULT IDirect3DDevice9::SetRenderState(D3DRENDERSTATETYPE, DWORD) { return D3D_OK; }
+HRESULT IDirect3DDevice9::SetRenderState(D3DRENDERSTATETYPE, DWORD) {
+    return D3D_OK;
+}
 
 HRESULT IDirect3DDevice9::SetSamplerState(DWORD sampler, D3DSAMPLERSTATETYPE type, DWORD value) {
     if (sampler == 0 && (type == D3DSAMP_MAGFILTER || type == D3DSAMP_MINFILTER)) {

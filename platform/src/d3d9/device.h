@@ -35,7 +35,7 @@ struct Device : IDirect3DDevice9 {
     SDL_Window* native = nullptr;      // Cpu in a window: where Present puts the frame
     SDL_Renderer* renderer = nullptr;  // Gpu
     bool inScene = false;
-    bool linearFilter = true;  // sampler 0 magnification and minification
+    bool linearFilter = true;        // sampler 0 magnification and minification
     std::vector<Texture*> textures;  // live textures, which lose their pictures with the output
 };
 

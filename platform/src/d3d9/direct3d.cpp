@@ -18,7 +18,9 @@ struct Direct3D : IDirect3D9 {
 
 namespace {
 
-Direct3D* AsDirect3D(IDirect3D9* object) { return static_cast<Direct3D*>(object); }
+Direct3D* AsDirect3D(IDirect3D9* object) {
+    return static_cast<Direct3D*>(object);
+}
 
 // Headless the CPU renderer draws into a frame of the device's own; in a
 // window the backend is chosen there.
@@ -41,7 +43,9 @@ void CloseDeviceOutput(Device& device) {
     device.backend = Backend::None;
 }
 
-void ReleaseDirect3D(Direct3D* object) { object->Release(); }
+void ReleaseDirect3D(Direct3D* object) {
+    object->Release();
+}
 
 }  // namespace platform
 
@@ -52,7 +56,9 @@ IDirect3D9* Direct3DCreate9(UINT sdkVersion) {
     return new Direct3D;
 }
 
-ULONG IDirect3D9::AddRef() { return ++AsDirect3D(this)->references; }
+ULONG IDirect3D9::AddRef() {
+    return ++AsDirect3D(this)->references;
+}
 
 ULONG IDirect3D9::Release() {
     Direct3D* self = AsDirect3D(this);
@@ -65,8 +71,8 @@ HRESULT IDirect3D9::GetAdapterDisplayMode(UINT adapter, D3DDISPLAYMODE* mode) {
     if (adapter != D3DADAPTER_DEFAULT || mode == nullptr) return D3DERR_INVALIDCALL;
     int width, height;
     HostScreenSize(width, height);
-    *mode = D3DDISPLAYMODE{static_cast<UINT>(width), static_cast<UINT>(height), 60,
-                           D3DFMT_X8R8G8B8};
+    *mode =
+        D3DDISPLAYMODE{static_cast<UINT>(width), static_cast<UINT>(height), 60, D3DFMT_X8R8G8B8};
     return D3D_OK;
 }
 

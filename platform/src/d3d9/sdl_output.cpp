@@ -89,7 +89,8 @@ void PresentToWindow(Device& device) {
     SDL_Surface* surface = SDL_GetWindowSurface(device.native);
     if (surface == nullptr) return;
     // One copy a frame: rows as they are when the formats agree, converted otherwise.
-    const int width = std::min(device.width, surface->w), height = std::min(device.height, surface->h);
+    const int width = std::min(device.width, surface->w),
+              height = std::min(device.height, surface->h);
     SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_ARGB8888, device.frame.data(),
                       device.width * 4, surface->format->format, surface->pixels, surface->pitch);
     SDL_UpdateWindowSurface(device.native);
@@ -97,7 +98,8 @@ void PresentToWindow(Device& device) {
 
 void ClearOnRenderer(Device& device, DWORD count, const D3DRECT* rects, D3DCOLOR colour) {
     SDL_Renderer* renderer = device.renderer;
-    SDL_SetRenderDrawColor(renderer, (colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF, 0xFF);
+    SDL_SetRenderDrawColor(renderer, (colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF,
+                           0xFF);
     if (count == 0 || rects == nullptr) {
         SDL_RenderClear(renderer);
         return;
@@ -117,8 +119,9 @@ bool ReadRenderer(Device& device, std::vector<uint8_t>& rgba) {
 
 bool CreateRendererPicture(Device& device, Texture& texture) {
     // The texels are premultiplied 0xAARRGGBB, as the CPU renderer keeps them.
-    SDL_Texture* picture = SDL_CreateTexture(device.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_STATIC, texture.width, texture.height);
+    SDL_Texture* picture =
+        SDL_CreateTexture(device.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                          texture.width, texture.height);
     if (picture == nullptr) return false;
     SDL_UpdateTexture(picture, nullptr, texture.levels.levels[0].texels.data(), texture.width * 4);
     texture.picture = picture;

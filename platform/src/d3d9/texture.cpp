@@ -6,7 +6,9 @@
 
 namespace platform {
 
-Texture* AsTexture(IDirect3DTexture9* texture) { return static_cast<Texture*>(texture); }
+Texture* AsTexture(IDirect3DTexture9* texture) {
+    return static_cast<Texture*>(texture);
+}
 
 Texture* CreateDeviceTexture(Device& device, int width, int height, const uint8_t* rgba) {
     if (device.backend == Backend::None || width <= 0 || height <= 0 || rgba == nullptr) {
@@ -41,7 +43,9 @@ void ForgetTexturePictures(Device& device) {
 
 using namespace platform;
 
-ULONG IDirect3DTexture9::AddRef() { return ++AsTexture(this)->references; }
+ULONG IDirect3DTexture9::AddRef() {
+    return ++AsTexture(this)->references;
+}
 
 ULONG IDirect3DTexture9::Release() {
     Texture* self = AsTexture(this);

@@ -17,10 +17,10 @@ struct Texture : IDirect3DTexture9 {
     Device* device = nullptr;
     int width = 0;
     int height = 0;
-    bool drawable = true;           // false once the device's output is gone
-    TextureLevels levels;           // Cpu
+    bool drawable = true;            // false once the device's output is gone
+    TextureLevels levels;            // Cpu
     SDL_Texture* picture = nullptr;  // Gpu
-    int scaleMode = -1;             // Gpu: the filter the picture was last given
+    int scaleMode = -1;              // Gpu: the filter the picture was last given
 };
 
 Texture* AsTexture(IDirect3DTexture9* texture);

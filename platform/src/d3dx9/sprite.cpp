@@ -114,9 +114,22 @@ HRESULT ID3DXSprite::Draw(IDirect3DTexture9* texture, const RECT* source, const 
     Device& device = *self->device;
     if (device.backend == Backend::Cpu) {
         const D3DXMATRIX& m = self->transform;
-        QuadDraw draw{&picture->levels, int(r.left), int(r.top), int(r.right), int(r.bottom),
-                      left, top, m._11, m._12, m._21, m._22, m._41, m._42,
-                      colour, self->alphaBlend, device.linearFilter};
+        QuadDraw draw{&picture->levels,
+                      int(r.left),
+                      int(r.top),
+                      int(r.right),
+                      int(r.bottom),
+                      left,
+                      top,
+                      m._11,
+                      m._12,
+                      m._21,
+                      m._22,
+                      m._41,
+                      m._42,
+                      colour,
+                      self->alphaBlend,
+                      device.linearFilter};
         self->rasterQuads.emplace_back();
         if (!SetUpQuad(draw, device.width, device.height, self->rasterQuads.back())) {
             self->rasterQuads.pop_back();  // nothing of it reaches the target

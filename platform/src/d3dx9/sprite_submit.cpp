@@ -35,7 +35,8 @@ void CoverQuads(std::vector<int>& indices, size_t quads) {
 void SubmitToRenderer(Sprite& sprite) {
     SDL_Renderer* renderer = sprite.device->renderer;
     CoverQuads(sprite.indices, sprite.vertices.size() / 4);
-    const SDL_ScaleMode scale = sprite.device->linearFilter ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    const SDL_ScaleMode scale =
+        sprite.device->linearFilter ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
     for (SpriteRun& run : sprite.runs) {
         Texture& texture = *run.texture;
         if (texture.picture == nullptr) continue;
@@ -64,9 +65,10 @@ void QueueRendererQuad(Sprite& sprite, const Texture& texture, const RECT& r, fl
     const float v1 = static_cast<float>(r.bottom) / texture.height;
     const SDL_Color c = ColourOf(colour, sprite.alphaBlend);
     const D3DXMATRIX& m = sprite.transform;
-    sprite.vertices.insert(sprite.vertices.end(),
-                           {Corner(m, left, top, c, u0, v0), Corner(m, right, top, c, u1, v0),
-                            Corner(m, left, bottom, c, u0, v1), Corner(m, right, bottom, c, u1, v1)});
+    sprite.vertices.insert(
+        sprite.vertices.end(),
+        {Corner(m, left, top, c, u0, v0), Corner(m, right, top, c, u1, v0),
+         Corner(m, left, bottom, c, u0, v1), Corner(m, right, bottom, c, u1, v1)});
 }
 
 void SubmitQueuedQuads(Sprite& sprite) {

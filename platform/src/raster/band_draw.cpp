@@ -1,9 +1,11 @@
 // The per-pixel work, compiled once for each instruction set and dispatched at
-// run time. Pixels go through 16-bit lanes, four channels a pixel: bilinear
-// weights w in 0..255 give (a * (256 - w) + b * w + 128) >> 8, the colour a
-// multiplier m in 0..256 gives (s * m + 128) >> 8, and source-over lays the
-// result o on the target t as o + ((t * (256 - A) + 128) >> 8), A being o's
-// alpha widened to 0..256. None of these can overflow 16 bits or exceed 255.
+// run time. A pixel's channels are worked on in 16-bit lanes, two channels of
+// a pixel at a time (blue and red, green and alpha: 0x00RR00BB, 0x00AA00GG):
+// bilinear weights w in 0..255 give (a * (256 - w) + b * w + 128) >> 8, the
+// colour a multiplier m in 0..256 gives (s * m + 128) >> 8, and source-over
+// lays the result o on the target t as o + ((t * (256 - A) + 128) >> 8), A
+// being o's alpha widened to 0..256. None of these can overflow 16 bits or
+// exceed 255.
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "raster/band_draw.cpp"
 #include <hwy/foreach_target.h>  // IWYU pragma: keep
@@ -21,88 +23,84 @@ namespace hn = hwy::HWY_NAMESPACE;
 #if HWY_TARGET != HWY_SCALAR
 using D32 = hn::ScalableTag<uint32_t>;
 using DI32 = hn::RebindToSigned<D32>;
-using D8 = hn::Repartition<uint8_t, D32>;
-using DH8 = hn::Half<D8>;
-using D16 = hn::Rebind<uint16_t, DH8>;
-using DI16 = hn::RebindToSigned<D16>;
+using D16 = hn::Repartition<uint16_t, D32>;
 using V32 = hn::Vec<D32>;
 using VI32 = hn::Vec<DI32>;
 using V16 = hn::Vec<D16>;
 
-// What stays the same over a quad's pixels.
-struct Shading {
-    V16 modulate;       // B, G, R, A multipliers, pixel after pixel
-    V16 alphaIndices;   // byte indices that spread each pixel's alpha over its four lanes
-    bool plainColour;   // all multipliers 256: the sample passes unchanged
-    bool blend;         // laid over the target, which shows through
+// A vector of pixels as two vectors of channel pairs.
+struct Pairs {
+    V16 blueRed, greenAlpha;
 };
 
-HWY_INLINE V16 Lower(V32 v) {
-    return hn::PromoteTo(D16(), hn::LowerHalf(DH8(), hn::BitCast(D8(), v)));
+HWY_INLINE Pairs Split(V32 pixels) {
+    const D32 d32;
+    const V32 mask = hn::Set(d32, 0x00FF00FFu);
+    return Pairs{hn::BitCast(D16(), hn::And(pixels, mask)),
+                 hn::BitCast(D16(), hn::And(hn::ShiftRight<8>(pixels), mask))};
 }
-HWY_INLINE V16 Upper(V32 v) {
-    return hn::PromoteTo(D16(), hn::UpperHalf(DH8(), hn::BitCast(D8(), v)));
+
+HWY_INLINE V32 Join(const Pairs& pairs) {
+    const D32 d32;
+    return hn::Or(hn::BitCast(d32, pairs.blueRed),
+                  hn::ShiftLeft<8>(hn::BitCast(d32, pairs.greenAlpha)));
 }
-HWY_INLINE V32 Pack(V16 lower, V16 upper) {
-    const DI16 di16;
-    const auto low = hn::DemoteTo(DH8(), hn::BitCast(di16, lower));
-    const auto high = hn::DemoteTo(DH8(), hn::BitCast(di16, upper));
-    return hn::BitCast(D32(), hn::Combine(D8(), high, low));
+
+// A value of each pixel (one a 32-bit lane, at most 256) in both its 16-bit lanes.
+HWY_INLINE V16 Spread(V32 value) {
+    return hn::BitCast(D16(), hn::Or(value, hn::ShiftLeft<16>(value)));
 }
 
 HWY_INLINE V16 Lerp(V16 a, V16 b, V16 weight, V16 rest) {
-    return hn::ShiftRight<8>(hn::Add(hn::Add(hn::Mul(a, rest), hn::Mul(b, weight)), hn::Set(D16(), 128)));
+    return hn::ShiftRight<8>(
+        hn::Add(hn::Add(hn::Mul(a, rest), hn::Mul(b, weight)), hn::Set(D16(), 128)));
 }
 
-// Each pixel's weight (0..255, one a 32-bit lane) in all four of its 16-bit lanes.
-HWY_INLINE V32 SpreadWeight(V32 weight) {
-    return hn::Mul(weight, hn::Set(D32(), 0x01010101u));
+HWY_INLINE V16 Scale(V16 value, V16 by) {
+    return hn::ShiftRight<8>(hn::Add(hn::Mul(value, by), hn::Set(D16(), 128)));
 }
 
-// Colour, then source-over or a plain write, of half a vector of samples.
-HWY_INLINE V16 ShadeHalf(const Shading& shading, V16 sample, V16 target) {
-    const D16 d16;
-    V16 out = sample;
-    if (!shading.plainColour) {
-        out = hn::ShiftRight<8>(hn::Add(hn::Mul(out, shading.modulate), hn::Set(d16, 128)));
-    }
-    if (!shading.blend) return out;
-    const V16 alpha = hn::TableLookupBytes(out, shading.alphaIndices);
-    const V16 cover = hn::Add(alpha, hn::ShiftRight<7>(alpha));
-    const V16 keep = hn::Sub(hn::Set(d16, 256), cover);
-    return hn::Add(out, hn::ShiftRight<8>(hn::Add(hn::Mul(target, keep), hn::Set(d16, 128))));
-}
+// What stays the same over a quad's pixels.
+struct Shading {
+    V16 blueRed, greenAlpha;  // the colour's multipliers
+    bool plainColour;         // all multipliers 256: the sample passes unchanged
+    bool blend;               // laid over the target, which shows through
+};
 
+// Colour, then source-over or a plain write.
 HWY_INLINE V32 Shade(const Shading& shading, V32 sample, V32 target) {
-    return Pack(ShadeHalf(shading, Lower(sample), Lower(target)),
-                ShadeHalf(shading, Upper(sample), Upper(target)));
+    Pairs out = Split(sample);
+    if (!shading.plainColour) {
+        out.blueRed = Scale(out.blueRed, shading.blueRed);
+        out.greenAlpha = Scale(out.greenAlpha, shading.greenAlpha);
+    }
+    if (!shading.blend) return Join(out);
+    const V16 alpha = Spread(hn::ShiftRight<16>(hn::BitCast(D32(), out.greenAlpha)));
+    const V16 keep = hn::Sub(hn::Set(D16(), 256), hn::Add(alpha, hn::ShiftRight<7>(alpha)));
+    const Pairs under = Split(target);
+    out.blueRed = hn::Add(out.blueRed, Scale(under.blueRed, keep));
+    out.greenAlpha = hn::Add(out.greenAlpha, Scale(under.greenAlpha, keep));
+    return Join(out);
 }
 
 // Bilinear mix of four texels a pixel, weights fx across and fy down.
 HWY_INLINE V32 Bilinear(V32 t00, V32 t10, V32 t01, V32 t11, V32 fx, V32 fy) {
-    const D16 d16;
-    const V32 wx32 = SpreadWeight(fx), wy32 = SpreadWeight(fy);
-    const V16 full = hn::Set(d16, 256);
-    V16 halves[2];
-    for (int half = 0; half < 2; ++half) {
-        const auto part = [half](V32 v) { return half == 0 ? Lower(v) : Upper(v); };
-        const V16 wx = part(wx32), wy = part(wy32);
-        const V16 rx = hn::Sub(full, wx), ry = hn::Sub(full, wy);
-        const V16 top = Lerp(part(t00), part(t10), wx, rx);
-        const V16 bottom = Lerp(part(t01), part(t11), wx, rx);
-        halves[half] = Lerp(top, bottom, wy, ry);
-    }
-    return Pack(halves[0], halves[1]);
+    const V16 full = hn::Set(D16(), 256);
+    const V16 wx = Spread(fx), wy = Spread(fy);
+    const V16 rx = hn::Sub(full, wx), ry = hn::Sub(full, wy);
+    const Pairs a = Split(t00), b = Split(t10), c = Split(t01), d = Split(t11);
+    return Join(
+        Pairs{Lerp(Lerp(a.blueRed, b.blueRed, wx, rx), Lerp(c.blueRed, d.blueRed, wx, rx), wy, ry),
+              Lerp(Lerp(a.greenAlpha, b.greenAlpha, wx, rx),
+                   Lerp(c.greenAlpha, d.greenAlpha, wx, rx), wy, ry)});
 }
 
 // Bilinear mix across only (fy = 0).
 HWY_INLINE V32 Across(V32 t00, V32 t10, V32 fx) {
-    const D16 d16;
-    const V32 wx32 = SpreadWeight(fx);
-    const V16 full = hn::Set(d16, 256);
-    const V16 wl = Lower(wx32), wu = Upper(wx32);
-    return Pack(Lerp(Lower(t00), Lower(t10), wl, hn::Sub(full, wl)),
-                Lerp(Upper(t00), Upper(t10), wu, hn::Sub(full, wu)));
+    const V16 wx = Spread(fx), rx = hn::Sub(hn::Set(D16(), 256), wx);
+    const Pairs a = Split(t00), b = Split(t10);
+    return Join(
+        Pairs{Lerp(a.blueRed, b.blueRed, wx, rx), Lerp(a.greenAlpha, b.greenAlpha, wx, rx)});
 }
 
 // Texel index and weight along one axis from 16.16 coordinates.
@@ -118,13 +116,39 @@ HWY_INLINE Axis AxisOf(VI32 coordinate, bool linear, int lowest, int highest) {
     Axis axis;
     axis.first = hn::Min(hn::Max(whole, low), high);
     axis.second = hn::Min(hn::Max(hn::Add(whole, hn::Set(di32, 1)), low), high);
-    axis.weight = linear ? hn::And(hn::ShiftRight<8>(shifted), hn::Set(di32, 0xFF)) : hn::Zero(di32);
+    axis.weight =
+        linear ? hn::And(hn::ShiftRight<8>(shifted), hn::Set(di32, 0xFF)) : hn::Zero(di32);
     return axis;
 }
 
-// Writes count (at most a vector's) pixels at row from their samples. A
-// partial vector goes through a buffer: masked loads may read a whole vector
-// on some instruction sets, past the end of the frame.
+// Masked loads and stores that never touch the lanes left out: the processor's
+// own on AVX2 and later; elsewhere Highway's may read a whole vector, past the
+// end of the frame, so a partial vector goes through a buffer there.
+constexpr bool kSafeMasks = HWY_TARGET <= HWY_AVX2;
+
+HWY_INLINE V32 LoadFirst(const uint32_t* from, size_t count) {
+    const D32 d32;
+    if constexpr (kSafeMasks) {
+        return hn::MaskedLoad(hn::FirstN(d32, count), d32, from);
+    } else {
+        HWY_ALIGN uint32_t buffer[hn::MaxLanes(d32)] = {};
+        std::copy_n(from, count, buffer);
+        return hn::Load(d32, buffer);
+    }
+}
+
+HWY_INLINE void StoreFirst(V32 v, uint32_t* to, size_t count) {
+    const D32 d32;
+    if constexpr (kSafeMasks) {
+        hn::BlendedStore(v, hn::FirstN(d32, count), d32, to);
+    } else {
+        HWY_ALIGN uint32_t buffer[hn::MaxLanes(d32)];
+        hn::Store(v, d32, buffer);
+        std::copy_n(buffer, count, to);
+    }
+}
+
+// Writes count (at most a vector's) pixels at row from their samples.
 HWY_INLINE void Put(const Shading& shading, V32 sample, uint32_t* row, size_t count) {
     const D32 d32;
     if (count == hn::Lanes(d32)) {
@@ -135,28 +159,16 @@ HWY_INLINE void Put(const Shading& shading, V32 sample, uint32_t* row, size_t co
         }
         return;
     }
-    HWY_ALIGN uint32_t buffer[hn::MaxLanes(d32)] = {};
-    std::copy_n(row, count, buffer);
-    hn::Store(Shade(shading, sample, hn::Load(d32, buffer)), d32, buffer);
-    std::copy_n(buffer, count, row);
+    StoreFirst(Shade(shading, sample, LoadFirst(row, count)), row, count);
 }
 
-// Within each 16-byte block, pixel p's bytes 8p..8p+7 all take bytes 8p+6 and 8p+7.
-HWY_INLINE V16 AlphaIndices() {
-    const D8 d8;
-    const auto iota = hn::Iota(d8, 0);
-    return hn::BitCast(D16(), hn::Or(hn::Or(hn::And(iota, hn::Set(d8, 8)), hn::Set(d8, 6)),
-                                     hn::And(iota, hn::Set(d8, 1))));
-}
-
-Shading ShadingOf(const RasterQuad& quad, V16 alphaIndices) {
-    const hn::Repartition<uint64_t, D16> d64;
-    uint64_t pattern = 0;
-    for (int c = 0; c < 4; ++c) pattern |= uint64_t{quad.modulate[c]} << (16 * c);
+Shading ShadingOf(const RasterQuad& quad) {
+    const D32 d32;
+    const uint16_t* m = quad.modulate;  // B, G, R, A
     Shading shading;
-    shading.modulate = hn::BitCast(D16(), hn::Set(d64, pattern));
-    shading.alphaIndices = alphaIndices;
-    shading.plainColour = pattern == 0x0100010001000100ull;
+    shading.blueRed = hn::BitCast(D16(), hn::Set(d32, uint32_t{m[0]} | uint32_t{m[2]} << 16));
+    shading.greenAlpha = hn::BitCast(D16(), hn::Set(d32, uint32_t{m[1]} | uint32_t{m[3]} << 16));
+    shading.plainColour = m[0] == 256 && m[1] == 256 && m[2] == 256 && m[3] == 256;
     // Where every pixel covers the target wholly, the target does not count.
     shading.blend = quad.blend && !quad.opaque;
     return shading;
@@ -179,13 +191,8 @@ bool CopyRow(const RasterQuad& quad, const Shading& shading, int y, int begin, i
     size_t count = size_t(end - begin);
     for (size_t i = 0; i < count; i += lanes) {
         const size_t n = std::min(lanes, count - i);
-        if (n == lanes) {
-            Put(shading, hn::LoadU(d32, texels + i), row + begin + i, n);
-        } else {
-            HWY_ALIGN uint32_t buffer[hn::MaxLanes(d32)] = {};
-            std::copy_n(texels + i, n, buffer);
-            Put(shading, hn::Load(d32, buffer), row + begin + i, n);
-        }
+        Put(shading, n == lanes ? hn::LoadU(d32, texels + i) : LoadFirst(texels + i, n),
+            row + begin + i, n);
     }
     return true;
 }
@@ -243,19 +250,14 @@ void KeptRow(const RasterQuad& quad, const Shading& shading, int y, int begin, i
              uint32_t* row) {
     const D32 d32;
     const size_t width = size_t(quad.fullColumnEnd - quad.fullColumnBegin);
-    const uint32_t* samples = quad.samples + size_t(y - quad.fullRowBegin) * width +
-                              size_t(begin - quad.fullColumnBegin);
+    const uint32_t* samples =
+        quad.samples + size_t(y - quad.fullRowBegin) * width + size_t(begin - quad.fullColumnBegin);
     const size_t lanes = hn::Lanes(d32);
     const size_t count = size_t(end - begin);
     for (size_t i = 0; i < count; i += lanes) {
         const size_t n = std::min(lanes, count - i);
-        if (n == lanes) {
-            Put(shading, hn::LoadU(d32, samples + i), row + begin + i, n);
-        } else {
-            HWY_ALIGN uint32_t buffer[hn::MaxLanes(d32)] = {};
-            std::copy_n(samples + i, n, buffer);
-            Put(shading, hn::Load(d32, buffer), row + begin + i, n);
-        }
+        Put(shading, n == lanes ? hn::LoadU(d32, samples + i) : LoadFirst(samples + i, n),
+            row + begin + i, n);
     }
 }
 
@@ -286,8 +288,8 @@ void GeneralRow(const RasterQuad& quad, const Shading& shading, int y, int begin
         const V32 t10 = hn::GatherIndex(d32, texels, hn::Add(upper, x.second));
         const V32 t01 = hn::GatherIndex(d32, texels, hn::Add(lower, x.first));
         const V32 t11 = hn::GatherIndex(d32, texels, hn::Add(lower, x.second));
-        const V32 sample = Bilinear(t00, t10, t01, t11, hn::BitCast(d32, x.weight),
-                                    hn::BitCast(d32, ty.weight));
+        const V32 sample =
+            Bilinear(t00, t10, t01, t11, hn::BitCast(d32, x.weight), hn::BitCast(d32, ty.weight));
         Put(shading, sample, row + begin + i, std::min(lanes, count - i));
         u = hn::Add(u, advanceU);
         v = hn::Add(v, advanceV);
@@ -349,25 +351,24 @@ void AnyRow(const RasterQuad& quad, int y, int begin, int end, uint32_t* row) {
     if (quad.samples) {
         const size_t width = size_t(quad.fullColumnEnd - quad.fullColumnBegin);
         const uint32_t* samples = quad.samples + size_t(y - quad.fullRowBegin) * width;
-        for (int x = begin; x < end; ++x) ShadePixel(quad, samples[x - quad.fullColumnBegin], row[x]);
+        for (int x = begin; x < end; ++x)
+            ShadePixel(quad, samples[x - quad.fullColumnBegin], row[x]);
         return;
     }
-    RowSamples(quad, y, begin, end, [&](uint32_t sample, int x) { ShadePixel(quad, sample, row[x]); });
+    RowSamples(quad, y, begin, end,
+               [&](uint32_t sample, int x) { ShadePixel(quad, sample, row[x]); });
 }
 
 #endif  // HWY_TARGET
 
-void DrawBand(const RasterTarget& target, const RasterQuad* quads, size_t count, int rowBegin,
-              int rowEnd) {
-#if HWY_TARGET != HWY_SCALAR
-    const V16 alphaIndices = AlphaIndices();
-#endif
+void DrawBand(const RasterTarget& target, const RasterQuad* quads, const uint32_t* listed,
+              size_t count, int rowBegin, int rowEnd) {
     for (size_t q = 0; q < count; ++q) {
-        const RasterQuad& quad = quads[q];
+        const RasterQuad& quad = quads[listed ? listed[q] : q];
         const int first = std::max(rowBegin, quad.rowBegin), last = std::min(rowEnd, quad.rowEnd);
         if (first >= last) continue;
 #if HWY_TARGET != HWY_SCALAR
-        const Shading shading = ShadingOf(quad, alphaIndices);
+        const Shading shading = ShadingOf(quad);
 #endif
         for (int y = first; y < last; ++y) {
             int begin, end;
@@ -397,7 +398,9 @@ void DrawBand(const RasterTarget& target, const RasterQuad* quads, size_t count,
     }
 }
 
-int64_t DrawingTarget() { return HWY_TARGET; }
+int64_t DrawingTarget() {
+    return HWY_TARGET;
+}
 
 // The samples of an upright quad's whole extent, row after row.
 void SampleUpright(const RasterQuad& quad, uint32_t* out) {
@@ -406,10 +409,7 @@ void SampleUpright(const RasterQuad& quad, uint32_t* out) {
 #if HWY_TARGET != HWY_SCALAR
         UprightSamples(quad, y, quad.fullColumnBegin, quad.fullColumnEnd,
                        [out](V32 sample, size_t offset, size_t count) {
-                           const D32 d32;
-                           HWY_ALIGN uint32_t buffer[hn::MaxLanes(d32)];
-                           hn::Store(sample, d32, buffer);
-                           std::copy_n(buffer, count, out + offset);
+                           StoreFirst(sample, out + offset, count);
                        });
 #else
         RowSamples(quad, y, quad.fullColumnBegin, quad.fullColumnEnd,
@@ -433,11 +433,18 @@ void SampleUprightQuad(const RasterQuad& quad, uint32_t* out) {
     HWY_DYNAMIC_DISPATCH(SampleUpright)(quad, out);
 }
 
-int64_t BandDrawingTarget() { return HWY_DYNAMIC_DISPATCH(DrawingTarget)(); }
+int64_t BandDrawingTarget() {
+    return HWY_DYNAMIC_DISPATCH(DrawingTarget)();
+}
 
 void DrawQuadsInBand(const RasterTarget& target, const RasterQuad* quads, size_t count,
                      int rowBegin, int rowEnd) {
-    HWY_DYNAMIC_DISPATCH(DrawBand)(target, quads, count, rowBegin, rowEnd);
+    HWY_DYNAMIC_DISPATCH(DrawBand)(target, quads, nullptr, count, rowBegin, rowEnd);
+}
+
+void DrawListedQuadsInBand(const RasterTarget& target, const RasterQuad* quads,
+                           const uint32_t* listed, size_t count, int rowBegin, int rowEnd) {
+    HWY_DYNAMIC_DISPATCH(DrawBand)(target, quads, listed, count, rowBegin, rowEnd);
 }
 
 }  // namespace platform

@@ -19,6 +19,10 @@ struct RasterTarget {
 void DrawQuadsInBand(const RasterTarget& target, const RasterQuad* quads, size_t count,
                      int rowBegin, int rowEnd);
 
+// The same for the quads quads[listed[0]], quads[listed[1]], ... in that order.
+void DrawListedQuadsInBand(const RasterTarget& target, const RasterQuad* quads,
+                           const uint32_t* listed, size_t count, int rowBegin, int rowEnd);
+
 // The samples (before colour and blending) of an upright quad's whole extent:
 // fullRowEnd - fullRowBegin rows of fullColumnEnd - fullColumnBegin into out.
 void SampleUprightQuad(const RasterQuad& quad, uint32_t* out);

@@ -23,8 +23,9 @@ struct ItemWork {
 
     template <class F>
     static ItemWork Of(const F& function) {
-        return ItemWork{[](const void* context, int item) { (*static_cast<const F*>(context))(item); },
-                        &function};
+        return ItemWork{
+            [](const void* context, int item) { (*static_cast<const F*>(context))(item); },
+            &function};
     }
     void operator()(int item) const { call(context, item); }
 };
@@ -136,16 +137,35 @@ void DrawQuads(const RasterTarget& target, RasterQuad* quads, size_t count, unsi
 
     static std::vector<SampleJob> jobs;  // kept from batch to batch
     AttachKeptSamples(quads, count, jobs);
-    const auto sample = [&](int i) { SampleUprightQuad(*jobs[size_t(i)].quad, jobs[size_t(i)].out); };
+    const auto sample = [&](int i) {
+        SampleUprightQuad(*jobs[size_t(i)].quad, jobs[size_t(i)].out);
+    };
     Share(sample, int(jobs.size()), threads);
 
-    const int bands = threads <= 1 ? 1 : std::min(target.height, int(threads) * kBandsPerThread);
-    const int bandRows = (target.height + bands - 1) / bands;
+    if (threads <= 1) {
+        DrawQuadsInBand(target, quads, count, 0, target.height);
+        return;
+    }
+    // Each band gets the list of the quads that reach it, in order.
+    const int bandRows =
+        (target.height + int(threads) * kBandsPerThread - 1) / (int(threads) * kBandsPerThread);
+    const int bands = (target.height + bandRows - 1) / bandRows;
+    static std::vector<std::vector<uint32_t>> listed;  // kept from batch to batch
+    if (listed.size() < size_t(bands)) listed.resize(size_t(bands));
+    for (int band = 0; band < bands; ++band) listed[size_t(band)].clear();
+    for (size_t i = 0; i < count; ++i) {
+        const int last = std::min(bands - 1, (quads[i].rowEnd - 1) / bandRows);
+        for (int band = quads[i].rowBegin / bandRows; band <= last; ++band) {
+            listed[size_t(band)].push_back(uint32_t(i));
+        }
+    }
     const auto draw = [&](int band) {
+        const std::vector<uint32_t>& mine = listed[size_t(band)];
         const int first = band * bandRows;
-        DrawQuadsInBand(target, quads, count, first, std::min(target.height, first + bandRows));
+        DrawListedQuadsInBand(target, quads, mine.data(), mine.size(), first,
+                              std::min(target.height, first + bandRows));
     };
-    Share(draw, (target.height + bandRows - 1) / bandRows, threads);
+    Share(draw, bands, threads);
 }
 
 }  // namespace platform

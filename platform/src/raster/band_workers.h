@@ -13,7 +13,6 @@ namespace platform {
 
 // threads: how many may draw at once, the caller's included (at most one a
 // core); 0 for one a core when the batch is large enough to be worth it.
-void DrawQuads(const RasterTarget& target, RasterQuad* quads, size_t count,
-               unsigned threads = 0);
+void DrawQuads(const RasterTarget& target, RasterQuad* quads, size_t count, unsigned threads = 0);
 
 }  // namespace platform

@@ -38,8 +38,8 @@ struct RasterQuad {
     uint64_t texture = 0;  // the levels' id
     const TextureLevel* level = nullptr;
     int left = 0, top = 0, right = 0, bottom = 0;  // source rectangle in the level's texels
-    int rowBegin = 0, rowEnd = 0;                   // rows that may be covered, inside the target
-    int columnBegin = 0, columnEnd = 0;             // columns that may be covered, inside the target
+    int rowBegin = 0, rowEnd = 0;                  // rows that may be covered, inside the target
+    int columnBegin = 0, columnEnd = 0;            // columns that may be covered, inside the target
     QuadEdge edges[4];
     // Texel coordinates (16.16) at the centre of pixel (0, 0), and their steps a
     // pixel to the right (x) and a pixel down (y).

@@ -23,7 +23,8 @@ void Narrow(int64_t coefficient, int64_t constant, int& begin, int& end) {
         return;
     }
     if (coefficient > 0) {
-        const int64_t first = -FloorDiv(constant - 1, coefficient);  // ceil((1 - constant) / coefficient)
+        const int64_t first =
+            -FloorDiv(constant - 1, coefficient);  // ceil((1 - constant) / coefficient)
         if (first > begin) begin = static_cast<int>(std::min<int64_t>(first, end));
     } else {
         const int64_t last = FloorDiv(constant - 1, -coefficient);
@@ -91,7 +92,7 @@ bool SetUpQuad(const QuadDraw& draw, int width, int height, RasterQuad& quad) {
     const auto [minX, maxX] = std::minmax_element(cornerX, cornerX + 4);
     const auto [minY, maxY] = std::minmax_element(cornerY, cornerY + 4);
     if (*maxX <= 0 || *maxY <= 0 || *minX >= width || *minY >= height) return false;
-    if (!(*minX > -kMaxCorner && *maxX < kMaxCorner && *minY > -kMaxCorner && *maxY < kMaxCorner)) {
+    if (!(*minX > -kMaxCorner && *maxX<kMaxCorner&& * minY> - kMaxCorner && *maxY < kMaxCorner)) {
         return false;
     }
     Point p[4];
@@ -100,7 +101,8 @@ bool SetUpQuad(const QuadDraw& draw, int width, int height, RasterQuad& quad) {
     }
     // Around the quad: 0, 1, 3, 2; inside is on the positive side of every
     // edge, so a mirrored quad is walked the other way round.
-    const int64_t area = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[1].y - p[0].y) * (p[2].x - p[0].x);
+    const int64_t area =
+        (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[1].y - p[0].y) * (p[2].x - p[0].x);
     if (area == 0 || (area > 0) != (determinant > 0)) return false;
     const int order[4] = {0, 1, 3, 2};
     for (int i = 0; i < 4; ++i) {
@@ -128,8 +130,7 @@ bool SetUpQuad(const QuadDraw& draw, int width, int height, RasterQuad& quad) {
     const double anchorX = std::floor(originX), anchorY = std::floor(originY);
     const double s0 = (anchorX + 0.5 - originX) * sx + (anchorY + 0.5 - originY) * sy;
     const double t0 = (anchorX + 0.5 - originX) * tx + (anchorY + 0.5 - originY) * ty;
-    const int levelIndex =
-        ChooseLevel(draw, std::max(std::hypot(sx, tx), std::hypot(sy, ty)));
+    const int levelIndex = ChooseLevel(draw, std::max(std::hypot(sx, tx), std::hypot(sy, ty)));
     const TextureLevel& level = draw.texture->levels[size_t(levelIndex)];
     const double toLevel = kFixedOne / double(1 << levelIndex);
     quad.texture = draw.texture->id;
@@ -165,7 +166,8 @@ bool SetUpQuad(const QuadDraw& draw, int width, int height, RasterQuad& quad) {
         p[0].y == p[1].y && p[2].y == p[3].y && p[0].x == p[2].x && p[1].x == p[3].x;
     if (uprightCorners && quad.uy == 0 && quad.vx == 0) {
         const int64_t half = quad.linear ? 32768 : 0;
-        const bool whole = ((quad.u0 - half) >> 8 & 0xFF) == 0 && ((quad.v0 - half) >> 8 & 0xFF) == 0;
+        const bool whole =
+            ((quad.u0 - half) >> 8 & 0xFF) == 0 && ((quad.v0 - half) >> 8 & 0xFF) == 0;
         // Upright: exact rows, and the same columns in every row, first as
         // the whole quad covers them, then inside the target.
         int rowBegin = static_cast<int>(-FloorDiv(128 - boxTop, 256));
@@ -173,16 +175,19 @@ bool SetUpQuad(const QuadDraw& draw, int width, int height, RasterQuad& quad) {
         int columnBegin = static_cast<int>(-FloorDiv(128 - boxLeft, 256));
         int columnEnd = static_cast<int>(FloorDiv(boxRight - 128, 256) + 1);
         for (const QuadEdge& edge : quad.edges) {
-            if (edge.a == 0) Narrow(edge.b * 256, edge.b * 128 + edge.c + edge.bias, rowBegin, rowEnd);
-            if (edge.b == 0) Narrow(edge.a * 256, edge.a * 128 + edge.c + edge.bias, columnBegin, columnEnd);
+            if (edge.a == 0)
+                Narrow(edge.b * 256, edge.b * 128 + edge.c + edge.bias, rowBegin, rowEnd);
+            if (edge.b == 0)
+                Narrow(edge.a * 256, edge.a * 128 + edge.c + edge.bias, columnBegin, columnEnd);
         }
         quad.fullRowBegin = rowBegin, quad.fullRowEnd = rowEnd;
         quad.fullColumnBegin = columnBegin, quad.fullColumnEnd = columnEnd;
         quad.rowBegin = std::max(rowBegin, 0), quad.rowEnd = std::min(rowEnd, height);
         quad.columnBegin = std::max(columnBegin, 0), quad.columnEnd = std::min(columnEnd, width);
         if (quad.rowBegin >= quad.rowEnd || quad.columnBegin >= quad.columnEnd) return false;
-        quad.kind = quad.ux == 65536 && quad.vy == 65536 && (whole || !quad.linear) ? QuadKind::Copy
-                                                                                   : QuadKind::Upright;
+        quad.kind = quad.ux == 65536 && quad.vy == 65536 && (whole || !quad.linear)
+                        ? QuadKind::Copy
+                        : QuadKind::Upright;
     }
     return true;
 }

@@ -6,8 +6,8 @@ namespace platform {
 namespace {
 
 constexpr size_t kMaxShapeSamples = size_t{1} << 20;  // a shape of 4 MiB at most
-constexpr size_t kBudget = size_t{16} << 20;           // samples kept in all: 64 MiB
-constexpr size_t kMaxShapes = size_t{1} << 16;         // shapes remembered
+constexpr size_t kBudget = size_t{16} << 20;          // samples kept in all: 64 MiB
+constexpr size_t kMaxShapes = size_t{1} << 16;        // shapes remembered
 
 struct Shape {
     uint64_t texture;
@@ -75,9 +75,19 @@ void AttachKeptSamples(RasterQuad* quads, size_t count, std::vector<SampleJob>& 
         const int height = quad.fullRowEnd - quad.fullRowBegin;
         const size_t size = size_t(width) * size_t(height);
         if (size > kMaxShapeSamples) continue;
-        const Shape shape{quad.texture, quad.level, quad.left, quad.top, quad.right, quad.bottom,
-                          quad.ux, quad.vy, quad.u0 + quad.ux * quad.fullColumnBegin,
-                          quad.v0 + quad.vy * quad.fullRowBegin, width, height, quad.linear};
+        const Shape shape{quad.texture,
+                          quad.level,
+                          quad.left,
+                          quad.top,
+                          quad.right,
+                          quad.bottom,
+                          quad.ux,
+                          quad.vy,
+                          quad.u0 + quad.ux * quad.fullColumnBegin,
+                          quad.v0 + quad.vy * quad.fullRowBegin,
+                          width,
+                          height,
+                          quad.linear};
         if (cache.shapes.size() >= kMaxShapes) cache.DropStale();
         auto [it, first] = cache.shapes.try_emplace(shape);
         Kept& kept = it->second;

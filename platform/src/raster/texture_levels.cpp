@@ -19,9 +19,11 @@ TextureLevel HalfOf(const TextureLevel& from) {
     level.texels.resize(size_t(level.width) * level.height);
     for (int y = 0; y < level.height; ++y) {
         const uint32_t* row0 = &from.texels[size_t(std::min(2 * y, from.height - 1)) * from.width];
-        const uint32_t* row1 = &from.texels[size_t(std::min(2 * y + 1, from.height - 1)) * from.width];
+        const uint32_t* row1 =
+            &from.texels[size_t(std::min(2 * y + 1, from.height - 1)) * from.width];
         for (int x = 0; x < level.width; ++x) {
-            const int x0 = std::min(2 * x, from.width - 1), x1 = std::min(2 * x + 1, from.width - 1);
+            const int x0 = std::min(2 * x, from.width - 1),
+                      x1 = std::min(2 * x + 1, from.width - 1);
             uint32_t out = 0;
             for (int shift = 0; shift < 32; shift += 8) {
                 const uint32_t sum = (row0[x0] >> shift & 0xFF) + (row0[x1] >> shift & 0xFF) +

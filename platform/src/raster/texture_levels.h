@@ -17,7 +17,7 @@ struct TextureLevel {
 
 struct TextureLevels {
     std::vector<TextureLevel> levels;  // [0] the picture itself, each next half as large
-    uint64_t id = 0;  // tells these levels from any others made in the process
+    uint64_t id = 0;                   // tells these levels from any others made in the process
 };
 
 // The levels of a width x height picture of RGBA bytes (rows top to bottom):
