@@ -379,5 +379,68 @@ TEST_F(SpriteDraw, SamplesLinearlyOnlyWhenTheSamplerSaysSo) {
     EXPECT_GT(mixed & 0xFF, 0u) << std::hex << mixed;
 }
 
+// A sheet of twelve 36-pixel cells, each its own colour: however a cell is
+// placed, scaled or turned, no pixel shows a neighbouring cell's colour.
+TEST_F(SpriteDraw, ACellNeverShowsItsNeighbours) {
+    Picture sheet{432, 8, {}};
+    auto cellColour = [](int cell) {
+        return 0xFF000000u | uint32_t(cell * 0x15) << 16 | 0x80u << 8 | uint32_t(255 - cell * 20);
+    };
+    for (int y = 0; y < sheet.height; ++y)
+        for (int x = 0; x < sheet.width; ++x) sheet.argb.push_back(cellColour(x / 36));
+    IDirect3DTexture9* texture = Load(sheet);
+    const D3DXVECTOR2 small{0.8f, 0.8f}, large{1.3f, 1.3f}, turnedSize{0.7f, 0.7f};
+    const D3DXVECTOR2 at{3.25f, 2.5f}, origin{0, 1}, middle{18, 4}, turnedAt{10, 12};
+    const struct {
+        const char* name;
+        D3DXMATRIX transform;
+    } placings[] = {{"whole_pixels", Translate(5, 3)},
+                    {"fraction", Translate(5.5f, 3.25f)},
+                    {"smaller", Transform(&small, nullptr, 0, &at)},
+                    {"larger", Transform(&large, nullptr, 0, &origin)},
+                    {"turned", Transform(&turnedSize, &middle, 0.35f, &turnedAt)}};
+    for (const auto& placing : placings) {
+        for (int cell = 0; cell < 12; ++cell) {
+            Clear();
+            const RECT source{cell * 36, 0, cell * 36 + 36, 8};
+            DrawOnce(placing.transform, texture, &source, nullptr, nullptr, 0xFFFFFFFF);
+            const ZoltFrame frame = Frame();
+            int shown = 0, other = 0;
+            for (int y = 0; y < frame.height; ++y) {
+                for (int x = 0; x < frame.width; ++x) {
+                    const uint32_t pixel = frame.At(x, y);
+                    if (pixel == (cellColour(cell) & 0xFFFFFF))
+                        ++shown;
+                    else if (pixel != kClearRgb)
+                        ++other;
+                }
+            }
+            EXPECT_GT(shown, 50) << placing.name << " cell " << cell;
+            EXPECT_EQ(other, 0) << placing.name << " cell " << cell;
+        }
+    }
+}
+
+// Clear texels are black in the picture file; filtering them beside white
+// ones never darkens the edge: white drawn over white stays white.
+TEST_F(SpriteDraw, ClearTexelsNeverDarkenAnEdge) {
+    Picture picture = Solid(8, 8, 0x00000000);
+    for (int y = 2; y < 6; ++y)
+        for (int x = 2; x < 6; ++x) picture.argb[size_t(y) * 8 + x] = 0xFFFFFFFF;
+    IDirect3DTexture9* texture = Load(picture);
+    const D3DXVECTOR2 large{3.3f, 3.3f}, small{0.6f, 0.6f}, centre{13, 13}, at{8, 2};
+    for (const D3DXMATRIX& transform :
+         {Transform(&large, &centre, 0.44f, &at), Transform(&small, nullptr, 0, &at),
+          Transform(&large, nullptr, 0, &at)}) {
+        device->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFFFFFFFF, 1.0f, 0);
+        DrawOnce(transform, texture, nullptr, nullptr, nullptr, 0xFFFFFFFF);
+        const ZoltFrame frame = Frame();
+        int darker = 0;
+        for (int y = 0; y < frame.height; ++y)
+            for (int x = 0; x < frame.width; ++x) darker += frame.At(x, y) != 0xFFFFFF;
+        EXPECT_EQ(darker, 0);
+    }
+}
+
 }  // namespace
 }  // namespace sprite_test
