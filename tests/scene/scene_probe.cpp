@@ -62,7 +62,9 @@ void Make(const std::vector<std::string>& c) {
     auto i = [&](size_t k) { return std::stoi(c.at(k)); };
     auto f = [&](size_t k) { return std::stof(c.at(k)); };
     const std::string& what = c.at(0);
-    if (what == "sprite") {
+    if (what == "graphicsini") {  // another device for the same window
+        GraphicsIni(nullptr);
+    } else if (what == "sprite") {
         DrawSprite(Wide(c.at(1)).c_str(), i(2), i(3), i(4), i(5), i(6), f(7), f(8), Color(c.at(9)));
     } else if (what == "viewport") {
         SetViewport(i(1), i(2));

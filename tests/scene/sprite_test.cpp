@@ -38,6 +38,22 @@ TEST(Sprites, CullingOfWorldLayersUsesTheUnscaledRectangleAgainstTheView) {
     }
 }
 
+// A repeated device creation for the window: the new device takes over, and
+// the scene's batch and the textures made before draw through it.
+TEST(Sprites, DrawAfterASecondDeviceForTheWindow) {
+    SceneRun run;
+    run.Solid("r.png", 40, 40, kRed);
+    run.Run(kInit +
+                "every sprite r.png 10 10 40 40 0 0 1 FFFFFFFF\n"  // its texture made on the first device
+                "at 2 graphicsini\n"
+                "from 3 sprite r.png 100 10 40 40 2 0 1 FFFFFFFF\n",
+            {4}, 4);
+    Picture frame = run.Frame(4);
+    ASSERT_EQ(frame.width, 784) << run.result.err;
+    EXPECT_EQ(frame.At(20, 20), kRed);
+    EXPECT_EQ(frame.At(110, 20), kRed);
+}
+
 TEST(Sprites, LayersClampAndLayer0DrawsOnTopWithoutTheViewport) {
     SceneRun run;
     run.Solid("r.png", 40, 40, kRed);

@@ -9,6 +9,7 @@
 #include "core/trace.h"
 #include "d3d9/capture.h"
 #include "d3d9/sdl_output.h"
+#include "d3d9/texture.h"
 
 namespace platform {
 namespace {
@@ -49,7 +50,33 @@ bool ReadFrame(Device& device, std::vector<uint8_t>& rgba) {
     return true;
 }
 
-void RegisterDevice(Device* device) {
+Device& DrawingDevice(Device& device) {
+    Device* drawing = &device;
+    while (drawing->successor) drawing = drawing->successor;
+    return *drawing;
+}
+
+Device* HandOverOutput(HWND window) {
+    for (Device* earlier : liveDevices) {
+        if (earlier->window != window || earlier->successor) continue;
+        // One output a window: the earlier device's goes first; its textures
+        // stay, to draw through the device that takes over.
+        CaptureFlush();
+        for (Texture* texture : earlier->textures) DestroyRendererPicture(*texture);
+        for (Texture* texture : std::vector<Texture*>(earlier->adopted)) DestroyRendererPicture(*texture);
+        CloseWindowOutput(*earlier);
+        earlier->frame = {};
+        earlier->backend = Backend::None;
+        return earlier;
+    }
+    return nullptr;
+}
+
+void RegisterDevice(Device* device, Device* earlier) {
+    if (earlier) {
+        earlier->successor = device;
+        device->AddRef();
+    }
     liveDevices.push_back(device);
 }
 
@@ -74,7 +101,9 @@ ULONG IDirect3DDevice9::Release() {
         liveDevices.erase(std::find(liveDevices.begin(), liveDevices.end(), self));
         CloseDeviceOutput(*self);
         ReleaseDirect3D(self->direct3D);
+        Device* successor = self->successor;
         delete self;
+        if (successor) successor->Release();
     }
     return left;
 }

@@ -37,9 +37,16 @@ struct Device : IDirect3DDevice9 {
     bool inScene = false;
     bool linearFilter = true;        // sampler 0 magnification and minification
     std::vector<Texture*> textures;  // live textures, which lose their pictures with the output
+    std::vector<Texture*> adopted;   // Gpu: earlier devices' textures given pictures here
+    // A later device made for the same window, which took over the output:
+    // this device's textures and sprite batches draw through it. Held.
+    Device* successor = nullptr;
 };
 
 Device* AsDevice(IDirect3DDevice9* device);
+
+// The device that draws for this one: itself, or its latest successor.
+Device& DrawingDevice(Device& device);
 
 // The CPU back buffer as the rasteriser's target (empty for the GPU backend).
 RasterTarget FrameTarget(Device& device);
@@ -48,8 +55,12 @@ RasterTarget FrameTarget(Device& device);
 // there is nothing to read.
 bool ReadFrame(Device& device, std::vector<uint8_t>& rgba);
 
-// Live devices, so a window that goes away can reach a device that still exists.
-void RegisterDevice(Device* device);
+// The live device drawing into window, if there is one, after closing its
+// output so that a new device can open one there.
+Device* HandOverOutput(HWND window);
+// Live devices, so a window that goes away can reach a device that still
+// exists; earlier, if any, draws through device from now on.
+void RegisterDevice(Device* device, Device* earlier);
 // The device's window went away: it lets go of its output and draws no more.
 void DeviceLosesWindow(Device* device);
 void CloseDeviceOutput(Device& device);

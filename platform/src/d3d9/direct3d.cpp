@@ -97,6 +97,7 @@ HRESULT IDirect3D9::CreateDevice(UINT adapter, D3DDEVTYPE type, HWND focusWindow
     device->width = parameters->BackBufferWidth ? parameters->BackBufferWidth : window->clientWidth;
     device->height =
         parameters->BackBufferHeight ? parameters->BackBufferHeight : window->clientHeight;
+    Device* earlier = HandOverOutput(target);
     if (!OpenOutput(*device, *window)) {
         delete device;
         return D3DERR_NOTAVAILABLE;
@@ -106,7 +107,7 @@ HRESULT IDirect3D9::CreateDevice(UINT adapter, D3DDEVTYPE type, HWND focusWindow
     device->direct3D = AsDirect3D(this);
     AddRef();
     // The window's renderer goes with the window; the device then draws nothing.
-    RegisterDevice(device);
+    RegisterDevice(device, earlier);
     window->onDestroy.push_back([device] { DeviceLosesWindow(device); });
     *out = device;
     return D3D_OK;

@@ -135,6 +135,11 @@ void SetPictureBlending(Texture& texture, bool blend) {
 void DestroyRendererPicture(Texture& texture) {
     if (texture.picture) SDL_DestroyTexture(texture.picture);
     texture.picture = nullptr;
+    if (texture.pictureDevice && texture.pictureDevice != texture.device) {
+        auto& adopted = texture.pictureDevice->adopted;
+        adopted.erase(std::remove(adopted.begin(), adopted.end(), &texture), adopted.end());
+    }
+    texture.pictureDevice = nullptr;
 }
 
 }  // namespace platform

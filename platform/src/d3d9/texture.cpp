@@ -18,25 +18,35 @@ Texture* CreateDeviceTexture(Device& device, int width, int height, const uint8_
     texture->width = width;
     texture->height = height;
     texture->levels = MakeTextureLevels(width, height, rgba);
-    if (device.backend == Backend::Gpu) {
-        if (!CreateRendererPicture(device, *texture)) {
-            delete texture;
-            return nullptr;
-        }
-        texture->levels = {};  // the renderer holds the picture
-    }
     texture->device = &device;
+    if (device.backend == Backend::Gpu && !PictureOn(device, *texture)) {
+        delete texture;
+        return nullptr;
+    }
     device.AddRef();
     device.textures.push_back(texture);
     return texture;
 }
 
+bool PictureOn(Device& device, Texture& texture) {
+    if (texture.picture && texture.pictureDevice == &device) return true;
+    if (!texture.drawable || device.renderer == nullptr) return false;
+    if (!CreateRendererPicture(device, texture)) return false;
+    texture.pictureDevice = &device;
+    texture.scaleMode = -1;
+    if (texture.device != &device) device.adopted.push_back(&texture);
+    return true;
+}
+
 void ForgetTexturePictures(Device& device) {
+    // The pictures went with the renderer.
     for (Texture* texture : device.textures) {
         texture->drawable = false;
-        texture->picture = nullptr;  // went with the renderer
+        if (texture->pictureDevice == &device) texture->picture = nullptr, texture->pictureDevice = nullptr;
         texture->levels = {};
     }
+    for (Texture* texture : device.adopted) texture->picture = nullptr, texture->pictureDevice = nullptr;
+    device.adopted.clear();
 }
 
 }  // namespace platform

@@ -18,12 +18,18 @@ struct Texture : IDirect3DTexture9 {
     int width = 0;
     int height = 0;
     bool drawable = true;            // false once the device's output is gone
-    TextureLevels levels;            // Cpu
-    SDL_Texture* picture = nullptr;  // Gpu
-    int scaleMode = -1;              // Gpu: the filter the picture was last given
+    TextureLevels levels;             // the picture, premultiplied
+    SDL_Texture* picture = nullptr;   // Gpu: made from levels on a renderer
+    Device* pictureDevice = nullptr;  // whose renderer made picture
+    int scaleMode = -1;               // Gpu: the filter the picture was last given
 };
 
 Texture* AsTexture(IDirect3DTexture9* texture);
+
+// Gpu: the texture's picture on the device's renderer, made anew there if it
+// was made on another (an earlier device of the same window); false when it
+// cannot be had.
+bool PictureOn(Device& device, Texture& texture);
 
 // A texture of width x height RGBA pixels (rows top to bottom) on the device,
 // or null when the device has nothing to draw with or the size is unusable.

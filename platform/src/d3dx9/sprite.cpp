@@ -102,7 +102,9 @@ HRESULT ID3DXSprite::Draw(IDirect3DTexture9* texture, const RECT* source, const 
     Sprite* self = AsSprite(this);
     if (!self->open || texture == nullptr) return D3DERR_INVALIDCALL;
     Texture* picture = AsTexture(texture);
-    if (picture->device != self->device) return D3DERR_INVALIDCALL;
+    // Textures of an earlier device of the same window draw through its successor.
+    Device& device = DrawingDevice(*self->device);
+    if (&DrawingDevice(*picture->device) != &device) return D3DERR_INVALIDCALL;
     RECT r;
     // A picture the output took away, or an empty rectangle, draws nothing.
     if (!picture->drawable || !ClipSource(source, picture->width, picture->height, r)) {
@@ -111,7 +113,6 @@ HRESULT ID3DXSprite::Draw(IDirect3DTexture9* texture, const RECT* source, const 
 
     const float left = (position ? position->x : 0) - (centre ? centre->x : 0);
     const float top = (position ? position->y : 0) - (centre ? centre->y : 0);
-    Device& device = *self->device;
     if (device.backend == Backend::Cpu) {
         const D3DXMATRIX& m = self->transform;
         QuadDraw draw{&picture->levels,

@@ -32,14 +32,14 @@ void CoverQuads(std::vector<int>& indices, size_t quads) {
     }
 }
 
-void SubmitToRenderer(Sprite& sprite) {
-    SDL_Renderer* renderer = sprite.device->renderer;
+void SubmitToRenderer(Sprite& sprite, Device& device) {
+    SDL_Renderer* renderer = device.renderer;
     CoverQuads(sprite.indices, sprite.vertices.size() / 4);
     const SDL_ScaleMode scale =
-        sprite.device->linearFilter ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+        device.linearFilter ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
     for (SpriteRun& run : sprite.runs) {
         Texture& texture = *run.texture;
-        if (texture.picture == nullptr) continue;
+        if (!PictureOn(device, texture)) continue;
         SetPictureBlending(texture, sprite.alphaBlend);
         // Set only on a change: setting it binds the texture while earlier
         // draws may still be queued with another.
@@ -72,11 +72,11 @@ void QueueRendererQuad(Sprite& sprite, const Texture& texture, const RECT& r, fl
 }
 
 void SubmitQueuedQuads(Sprite& sprite) {
-    Device& device = *sprite.device;
+    Device& device = DrawingDevice(*sprite.device);
     if (device.backend == Backend::Cpu) {
         DrawQuads(FrameTarget(device), sprite.rasterQuads.data(), sprite.rasterQuads.size());
     } else if (device.backend == Backend::Gpu) {
-        SubmitToRenderer(sprite);
+        SubmitToRenderer(sprite, device);
     }
     if (device.backend != Backend::None) sprite.geometryCalls += sprite.runs.size();
     for (SpriteRun& run : sprite.runs) run.texture->Release();
