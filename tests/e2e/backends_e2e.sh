@@ -4,7 +4,8 @@
 # a real window drawn by SDL's renderer. Headless and the CPU window give the
 # same bytes, and the window shows them; SDL's renderer differs by rounding only.
 # Then, with each backend, a second device made for the window goes on drawing
-# the textures and the sprite batch made before it.
+# the textures and the sprite batch made before it, and a reset of SDL's
+# renderer reaches the engine's reset and leaves the picture whole.
 #   backends_e2e.sh ZONES_DEMO DATA_FOLDER SCENE_PROBE
 set -u
 demo=$1
@@ -49,18 +50,22 @@ size=$(identify -format '%wx%h' "$work/shown.png")
 [ "$size" = "1008x729" ] || { echo "FAIL: the window is $size"; exit 1; }
 # The grass and the circles stand still; only the frame-rate figure may differ.
 [ "${shown%%.*}" -lt 500 ] || { echo "FAIL: the window shows $shown pixels unlike the frame"; exit 1; }
-# A second device for the window, made in frame 2: red still shows in frame 4.
+# A second device for the window, made in frame 2, and a renderer reset in
+# frame 3: red still shows in frame 5.
 mkdir -p "$work/scene"
 convert -size 40x40 xc:red "$work/scene/r.png"
-printf 'init 800 600\nevery sprite r.png 10 10 40 40 0 0 1 FFFFFFFF\nat 2 graphicsini\n' >"$work/scene/scene.txt"
+printf 'init 800 600\nevery sprite r.png 10 10 40 40 0 0 1 FFFFFFFF\nat 2 graphicsini\nat 3 rendererreset\n' \
+    >"$work/scene/scene.txt"
 for renderer in cpu gpu; do
     (cd "$work/scene" && ZOLT_VIDEO=window ZOLT_RENDERER=$renderer ZOLT_AUDIO=null ZOLT_CLOCK=fixed:10 \
-        ZOLT_FRAMES=4 ZOLT_CAPTURE="$work/scene/$renderer" ZOLT_CAPTURE_FRAMES=4 "$probe" scene.txt \
+        ZOLT_FRAMES=5 ZOLT_CAPTURE="$work/scene/$renderer" ZOLT_CAPTURE_FRAMES=5 \
+        ZOLT_TRACE="$work/scene/$renderer.trace" "$probe" scene.txt \
         >"$work/scene/$renderer.out" 2>&1) || { echo "FAIL: scene probe ($renderer)"; cat "$work/scene/$renderer.out"; exit 1; }
-    colour=$(convert "$work/scene/$renderer/frame-000004.png" -format '%[pixel:p{20,20}]' info: 2>&1)
+    grep -q '^reset$' "$work/scene/$renderer.trace" || { echo "FAIL: the renderer reset did not reach the engine ($renderer)"; exit 1; }
+    colour=$(convert "$work/scene/$renderer/frame-000005.png" -format '%[pixel:p{20,20}]' info: 2>&1)
     case "$colour" in
         "srgb(255,0,0)" | "srgba(255,0,0,1)" | "red") ;;
-        *) echo "FAIL: after a second device ($renderer) the sprite's pixel is $colour"; exit 1 ;;
+        *) echo "FAIL: after a second device and a reset ($renderer) the sprite's pixel is $colour"; exit 1 ;;
     esac
 done
 

@@ -15,6 +15,8 @@
 //   draw NAME X Y LAYER ANGLE SCALE COLOR | set NAME RANGE | reset NAME | speed NAME S
 //   drawid ID | setid ID RANGE | resetid ID | speedid ID S   (ids that may name nothing)
 //   print X Y SCALE COLOR TEXT... (UTF-8; \n in it is a line feed) | develop | nodevelop
+#include <SDL.h>
+
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -64,6 +66,10 @@ void Make(const std::vector<std::string>& c) {
     const std::string& what = c.at(0);
     if (what == "graphicsini") {  // another device for the same window
         GraphicsIni(nullptr);
+    } else if (what == "rendererreset") {  // as SDL reports a reset of its renderer
+        SDL_Event event{};
+        event.type = SDL_RENDER_DEVICE_RESET;
+        SDL_PushEvent(&event);
     } else if (what == "sprite") {
         DrawSprite(Wide(c.at(1)).c_str(), i(2), i(3), i(4), i(5), i(6), f(7), f(8), Color(c.at(9)));
     } else if (what == "viewport") {

@@ -44,7 +44,8 @@ TEST(Sprites, DrawAfterASecondDeviceForTheWindow) {
     SceneRun run;
     run.Solid("r.png", 40, 40, kRed);
     run.Run(kInit +
-                "every sprite r.png 10 10 40 40 0 0 1 FFFFFFFF\n"  // its texture made on the first device
+                "every sprite r.png 10 10 40 40 0 0 1 FFFFFFFF\n"  // its texture made on the first
+                                                                   // device
                 "at 2 graphicsini\n"
                 "from 3 sprite r.png 100 10 40 40 2 0 1 FFFFFFFF\n",
             {4}, 4);
@@ -106,7 +107,8 @@ TEST(Sprites, PositionRotationScaleColourAndBlending) {
 TEST(Sprites, ANegativeViewportIsHeldAt0) {
     SceneRun run;
     run.Solid("w.png", 10, 10, kWhite);
-    run.Run(kInit + "every viewport -10 20\nevery sprite w.png 5 30 10 10 1 0 1 FFFFFFFF\n", {2}, 2);
+    run.Run(kInit + "every viewport -10 20\nevery sprite w.png 5 30 10 10 1 0 1 FFFFFFFF\n", {2},
+            2);
     Picture f = run.Frame(2);
     ASSERT_EQ(f.width, 784) << run.result.err;
     EXPECT_EQ(f.At(6, 11), kWhite);  // at (5, 30) - (0, 20)

@@ -1,5 +1,6 @@
 // What the graphics device reports about itself (TestCooperativeLevel). Scripted
-// input changes it; a successful reset returns it to Ok.
+// input and the host's renderer resets change it; a successful reset returns
+// it to Ok.
 #pragma once
 
 namespace platform {
@@ -8,5 +9,11 @@ enum class DeviceCondition { Ok, Lost, NotReset, DriverError };
 
 DeviceCondition GetDeviceCondition();
 void SetDeviceCondition(DeviceCondition condition);
+
+// The host's renderer was reset and lost its pictures: the device must be
+// reset, and a reset makes the pictures again.
+void ReportRendererReset();
+// How many renderer resets have been reported.
+unsigned RendererResets();
 
 }  // namespace platform

@@ -63,7 +63,8 @@ Device* HandOverOutput(HWND window) {
         // stay, to draw through the device that takes over.
         CaptureFlush();
         for (Texture* texture : earlier->textures) DestroyRendererPicture(*texture);
-        for (Texture* texture : std::vector<Texture*>(earlier->adopted)) DestroyRendererPicture(*texture);
+        for (Texture* texture : std::vector<Texture*>(earlier->adopted))
+            DestroyRendererPicture(*texture);
         CloseWindowOutput(*earlier);
         earlier->frame = {};
         earlier->backend = Backend::None;
@@ -133,7 +134,12 @@ HRESULT IDirect3DDevice9::Reset(D3DPRESENT_PARAMETERS* parameters) {
             break;
     }
     SetDeviceCondition(DeviceCondition::Ok);
-    AsDevice(this)->inScene = false;
+    Device* self = AsDevice(this);
+    self->inScene = false;
+    if (self->backend == Backend::Gpu && self->rendererResets != RendererResets()) {
+        RefreshRendererPictures(*self);  // the renderer lost them
+        self->rendererResets = RendererResets();
+    }
     Trace("reset");
     return D3D_OK;
 }

@@ -41,6 +41,7 @@ struct Device : IDirect3DDevice9 {
     // A later device made for the same window, which took over the output:
     // this device's textures and sprite batches draw through it. Held.
     Device* successor = nullptr;
+    unsigned rendererResets = 0;  // Gpu: the host's renderer resets its pictures were made after
 };
 
 Device* AsDevice(IDirect3DDevice9* device);

@@ -1,6 +1,7 @@
 // The Direct3D object: the default adapter's display mode and device creation.
 #include <algorithm>
 
+#include "core/device_condition.h"
 #include "core/settings.h"
 #include "core/trace.h"
 #include "d3d9/capture.h"
@@ -107,6 +108,7 @@ HRESULT IDirect3D9::CreateDevice(UINT adapter, D3DDEVTYPE type, HWND focusWindow
     device->direct3D = AsDirect3D(this);
     AddRef();
     // The window's renderer goes with the window; the device then draws nothing.
+    device->rendererResets = RendererResets();
     RegisterDevice(device, earlier);
     window->onDestroy.push_back([device] { DeviceLosesWindow(device); });
     *out = device;

@@ -128,6 +128,16 @@ bool CreateRendererPicture(Device& device, Texture& texture) {
     return true;
 }
 
+void RefreshRendererPictures(Device& device) {
+    for (const auto* list : {&device.textures, &device.adopted}) {
+        for (Texture* texture : *list) {
+            if (texture->picture == nullptr || texture->pictureDevice != &device) continue;
+            SDL_UpdateTexture(texture->picture, nullptr, texture->levels.levels[0].texels.data(),
+                              texture->width * 4);
+        }
+    }
+}
+
 void SetPictureBlending(Texture& texture, bool blend) {
     SDL_SetTextureBlendMode(texture.picture, blend ? PremultipliedOver() : SDL_BLENDMODE_NONE);
 }

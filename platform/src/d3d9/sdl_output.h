@@ -24,6 +24,8 @@ void ClearOnRenderer(Device& device, DWORD count, const D3DRECT* rects, D3DCOLOR
 bool ReadRenderer(Device& device, std::vector<uint8_t>& rgba);
 bool CreateRendererPicture(Device& device, Texture& texture);
 void DestroyRendererPicture(Texture& texture);
+// Uploads every picture on the device's renderer again.
+void RefreshRendererPictures(Device& device);
 // Premultiplied source-over, or a plain write.
 void SetPictureBlending(Texture& texture, bool blend);
 

@@ -42,10 +42,12 @@ void ForgetTexturePictures(Device& device) {
     // The pictures went with the renderer.
     for (Texture* texture : device.textures) {
         texture->drawable = false;
-        if (texture->pictureDevice == &device) texture->picture = nullptr, texture->pictureDevice = nullptr;
+        if (texture->pictureDevice == &device)
+            texture->picture = nullptr, texture->pictureDevice = nullptr;
         texture->levels = {};
     }
-    for (Texture* texture : device.adopted) texture->picture = nullptr, texture->pictureDevice = nullptr;
+    for (Texture* texture : device.adopted)
+        texture->picture = nullptr, texture->pictureDevice = nullptr;
     device.adopted.clear();
 }
 

@@ -17,7 +17,7 @@ struct Texture : IDirect3DTexture9 {
     Device* device = nullptr;
     int width = 0;
     int height = 0;
-    bool drawable = true;            // false once the device's output is gone
+    bool drawable = true;             // false once the device's output is gone
     TextureLevels levels;             // the picture, premultiplied
     SDL_Texture* picture = nullptr;   // Gpu: made from levels on a renderer
     Device* pictureDevice = nullptr;  // whose renderer made picture

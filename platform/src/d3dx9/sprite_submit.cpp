@@ -35,8 +35,7 @@ void CoverQuads(std::vector<int>& indices, size_t quads) {
 void SubmitToRenderer(Sprite& sprite, Device& device) {
     SDL_Renderer* renderer = device.renderer;
     CoverQuads(sprite.indices, sprite.vertices.size() / 4);
-    const SDL_ScaleMode scale =
-        device.linearFilter ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    const SDL_ScaleMode scale = device.linearFilter ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
     for (SpriteRun& run : sprite.runs) {
         Texture& texture = *run.texture;
         if (!PictureOn(device, texture)) continue;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/device_condition.h"
 #include "core/text.h"
 
 namespace platform {
@@ -67,6 +68,10 @@ unsigned SdlWindowId(const Window& window) {
 void SdlPumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) {
+            ReportRendererReset();
+            continue;
+        }
         if (event.type != SDL_WINDOWEVENT) continue;
         Window* window = FindNativeWindow(event.window.windowID);
         if (window == nullptr) continue;
