@@ -6,7 +6,8 @@ TICKS ?= 1250
 SANITIZE ?= 0
 JOBS ?= $(shell nproc)
 
-PACKAGES := cmake g++ make pkg-config libsdl2-dev libstb-dev libgtest-dev libbenchmark-dev \
+PACKAGES := cmake g++ make pkg-config libsdl2-dev libstb-dev libpng-dev libjpeg62-turbo-dev \
+            libgtest-dev libbenchmark-dev \
             libfreetype-dev fonts-dejavu-core xvfb xdotool imagemagick libx11-dev clang
 
 CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo
