@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -150,6 +151,23 @@ BOOL GetFileInformationByHandle(HANDLE handle, BY_HANDLE_FILE_INFORMATION* info)
     info->nFileIndexHigh = static_cast<DWORD>(static_cast<uint64_t>(st.st_ino) >> 32);
     info->nFileIndexLow = static_cast<DWORD>(st.st_ino);
     return TRUE;
+}
+
+DWORD GetFinalPathNameByHandleW(HANDLE handle, LPWSTR buffer, DWORD size, DWORD) {
+    auto it = files.find(reinterpret_cast<uintptr_t>(handle));
+    if (it == files.end()) return 0;
+    // The kernel keeps the resolved path of every open file.
+    char target[PATH_MAX];
+    const std::string link = "/proc/self/fd/" + std::to_string(it->second);
+    const ssize_t length = readlink(link.c_str(), target, sizeof target);
+    if (length <= 0 || size_t(length) >= sizeof target) return 0;
+    std::wstring path = Utf8ToWide(std::string_view(target, size_t(length)));
+    for (wchar_t& c : path) {
+        if (c == L'/') c = L'\\';
+    }
+    if (buffer == nullptr || path.size() >= size) return static_cast<DWORD>(path.size() + 1);
+    std::wmemcpy(buffer, path.c_str(), path.size() + 1);
+    return static_cast<DWORD>(path.size());
 }
 
 BOOL CloseHandle(HANDLE handle) {
