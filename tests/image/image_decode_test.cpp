@@ -8,7 +8,11 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <stb_image.h>
 #include <stb_image_write.h>
+
+#include <algorithm>
+#include <memory>
 
 #include "image/image_decode.h"
 #include "image/image_format.h"
@@ -188,6 +192,33 @@ TEST(HostileFiles, GiveNothing) {
     }
     // The PNG is refused before inflating anything.
     EXPECT_FALSE(HasAllPixelData(ImageFormat::Png, ReadFixture("png_8192_no_pixels.png")));
+}
+
+// PNGs of other kinds (16-bit grey, palette, interlaced 16-bit RGB) and JPEGs
+// (grey, progressive) give the pixels stb_image reads from them: exactly for
+// PNG, and up to the rounding of the inverse transform for JPEG.
+TEST(OtherKinds, GiveThePixelsAnotherReaderGives) {
+    const std::pair<const char*, int> files[] = {{"gray16.png", 0},
+                                                 {"palette.png", 0},
+                                                 {"interlaced.png", 0},
+                                                 {"gray.jpg", 3},
+                                                 {"progressive.jpg", 3}};
+    for (const auto& [name, tolerance] : files) {
+        const Bytes file = ReadFixture(name);
+        int width = 0, height = 0, channels = 0;
+        std::unique_ptr<stbi_uc, void (*)(void*)> expected(
+            stbi_load_from_memory(file.data(), int(file.size()), &width, &height, &channels, 4),
+            stbi_image_free);
+        ASSERT_TRUE(expected) << name;
+        const auto image = DecodeImage(file);
+        ASSERT_TRUE(image) << name;
+        ASSERT_EQ(image->width, width) << name;
+        ASSERT_EQ(image->height, height) << name;
+        int worst = 0;
+        for (size_t i = 0; i < image->rgba.size(); ++i)
+            worst = std::max(worst, std::abs(int(image->rgba[i]) - int(expected.get()[i])));
+        EXPECT_LE(worst, tolerance) << name;
+    }
 }
 
 void AppendChunk(Bytes& png, const char* id, const Bytes& data) {
