@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -169,6 +170,8 @@ TEST_F(TextureRegistry, LinksAreFollowedOnlyToTargetsBelowTheCurrentFolder) {
     fs::create_symlink(outside / "far.png", "far.png");
     fs::create_symlink("inner/near.png", "linked.png");
     fs::create_directory_symlink("inner", "alias");
+    ASSERT_EQ(mkfifo("inner/pipe", 0600), 0);  // size 0: taken for a folder, never waited on
+    fs::create_symlink("pipe", "inner/to_pipe");
     EXPECT_EQ(FindResourceFile(L"ter.png"), std::nullopt);
     EXPECT_EQ(FindResourceFile(L"far.png"), std::nullopt);
     EXPECT_EQ(FindResourceFile(L"linked.png"), L"linked.png");

@@ -2,7 +2,6 @@
 #include <sys/stat.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <span>
@@ -26,12 +25,8 @@ constexpr uintmax_t kMaxImageFileSize = uintmax_t(kMaxImagePixels) * 4 * 2;
 // Decodes tried on files, for tests.
 uint64_t fileDecodes = 0;
 
-struct ImageFile {
-    FileStamp stamp;
-    std::vector<uint8_t> bytes;
-};
-
-// The file's size and modification time, or nothing when it is not a regular file.
+// The file's identity, size and modification time, or nothing when it is not a
+// regular file.
 std::optional<FileStamp> StampOf(const std::string& path) {
     struct stat st {};
     if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;

@@ -128,7 +128,8 @@ HANDLE CreateFileW(LPCWSTR path, DWORD, DWORD, void*, DWORD disposition, DWORD f
     struct stat st {};
     if (stat(native.c_str(), &st) != 0) return INVALID_HANDLE_VALUE;
     if (S_ISDIR(st.st_mode) && !(flags & FILE_FLAG_BACKUP_SEMANTICS)) return INVALID_HANDLE_VALUE;
-    int fd = open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: a named pipe met in a folder walk must not wait for a writer.
+    int fd = open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return INVALID_HANDLE_VALUE;
     HANDLE handle = NewHandle();
     files[reinterpret_cast<uintptr_t>(handle)] = fd;
