@@ -20,20 +20,24 @@ constexpr const char* kNames[] = {
     "ZOLT_INPUT", "ZOLT_CAPTURE", "ZOLT_AUDIO",  "ZOLT_TRACE", "ZOLT_CAPTURE_FRAMES",
 };
 
-// A path stays inside the scratch folder: no separator and no leading dot.
+// A name that stays inside the scratch folder: no separator, no leading dot.
 bool Contained(const std::string& value) {
     return value.find('/') == std::string::npos && (value.empty() || value[0] != '.');
 }
 
+// Made on first use and removed at exit; kept alive until then on purpose.
 const fs::path& Scratch() {
-    static const fs::path folder = [] {
-        fs::path made =
-            fs::temp_directory_path() / ("zolt-settings-fuzz-" + std::to_string(getpid()));
-        fs::create_directories(made);
-        fs::current_path(made);
+    static const fs::path* folder = [] {
+        auto* made = new fs::path(fs::temp_directory_path() /
+                                  ("zolt-settings-fuzz-" + std::to_string(getpid())));
+        fs::create_directories(*made);
+        std::atexit([] {
+            std::error_code ignored;
+            fs::remove_all(Scratch(), ignored);
+        });
         return made;
     }();
-    return folder;
+    return *folder;
 }
 
 void Check(bool condition) {
@@ -54,13 +58,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::string value = text.substr(start, end - start);
         start = end + 1;
         if (value.find('\0') != std::string::npos) continue;  // no environment holds one
-        const bool names = std::string(name) == "ZOLT_INPUT" ||
-                           std::string(name) == "ZOLT_CAPTURE" ||
-                           std::string(name) == "ZOLT_TRACE" || std::string(name) == "ZOLT_AUDIO";
-        const std::string path = std::string(name) == "ZOLT_AUDIO" && value.rfind("wav:", 0) == 0
-                                     ? value.substr(4)
-                                     : value;
-        if (names && !Contained(path)) continue;
+        const std::string setting = name;
+        const bool wav = setting == "ZOLT_AUDIO" && value.rfind("wav:", 0) == 0;
+        const bool names =
+            wav || setting == "ZOLT_INPUT" || setting == "ZOLT_CAPTURE" || setting == "ZOLT_TRACE";
+        if (names) {
+            // A file name is taken inside the scratch folder.
+            const std::string path = wav ? value.substr(4) : value;
+            if (!Contained(path)) continue;
+            if (!path.empty() && !(setting == "ZOLT_TRACE" && path == "-"))
+                value = (wav ? "wav:" : "") + (scratch / path).string();
+        }
         values[name] = value;
     }
 
