@@ -6,15 +6,16 @@ TICKS ?= 1250
 SANITIZE ?= 0
 JOBS ?= $(shell nproc)
 
-PACKAGES := cmake g++ make pkg-config libsdl2-dev libstb-dev libgtest-dev libbenchmark-dev \
-            libfreetype-dev fonts-dejavu-core libhwy-dev xvfb xdotool imagemagick libx11-dev clang
+PACKAGES := cmake g++ make pkg-config libsdl2-dev libstb-dev libpng-dev libjpeg62-turbo-dev \
+            libgtest-dev libbenchmark-dev libhwy-dev \
+            libfreetype-dev fonts-dejavu-core xvfb xdotool imagemagick libx11-dev clang
 
 CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ifeq ($(SANITIZE),1)
 CMAKE_FLAGS += -DZOLT_SANITIZE=ON -DZOLT_BENCH=OFF
 endif
 
-.PHONY: all deps build test run captures install clean
+.PHONY: all deps build test fuzz run captures install clean
 
 all: build
 
@@ -43,6 +44,25 @@ build: deps $(BUILD)/CMakeCache.txt
 test: build
 	cd $(BUILD) && LSAN_OPTIONS=suppressions=$(abspath tests/lsan-suppressions.txt):print_suppressions=0 \
 	  ctest --output-on-failure -j$(JOBS) --timeout 300
+
+# Each fuzz target, built with clang's libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer, runs for FUZZ_SECONDS from its corpus (fuzz/*/corpus);
+# inputs it adds go to $(FUZZ_BUILD)/found, so the corpus in git stays as it is.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 15
+FUZZ_TARGETS := $(notdir $(patsubst %/CMakeLists.txt,%,$(wildcard fuzz/*/CMakeLists.txt)))
+fuzz: deps
+	@[ -f $(FUZZ_BUILD)/CMakeCache.txt ] || CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOLT_FUZZ=ON -DZOLT_BENCH=OFF >/dev/null
+	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target $(addsuffix _fuzz,$(FUZZ_TARGETS))
+	@for t in $(FUZZ_TARGETS); do \
+	  found=$(FUZZ_BUILD)/found/$$t; mkdir -p $$found; \
+	  out=$$(cd $(FUZZ_BUILD) && LSAN_OPTIONS=suppressions=$(abspath tests/lsan-suppressions.txt):print_suppressions=0 \
+	    ./bin/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    $(abspath $(FUZZ_BUILD))/found/$$t $(abspath fuzz)/$$t/corpus 2>&1); rc=$$?; \
+	  echo "$$t: $$(echo "$$out" | grep -aE 'DONE|^Done' | tr -s '\t ' ' ' | paste -sd ' ')"; \
+	  if [ $$rc -ne 0 ]; then echo "$$out" | tail -n 40; exit 1; fi; \
+	done
 
 # With a display the demo opens its window; without one it runs headless on a
 # fixed clock of 16 ms a tick for $(TICKS) ticks (about 20 s), with the scripted

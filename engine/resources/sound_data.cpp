@@ -23,8 +23,9 @@ bool LoadSoundData(const wchar_t* name) {
         DestroySoundData(data);
         return false;
     }
-    // Zeroed, so a "data" chunk that ends early leaves silence, not stale memory.
-    uint32_t size = data->wave->dataSize;
+    // A "data" chunk that declares more than the file holds registers what the
+    // file holds, so no header can make the registry allocate past the file's size.
+    uint32_t size = data->wave->HeldDataBytes();
     auto* block = static_cast<BYTE*>(std::calloc(size ? size : 1, 1));
     if (block == nullptr) {
         DestroySoundData(data);

@@ -151,6 +151,15 @@ HRESULT WaveFile::Read(BYTE* buffer, DWORD size, DWORD* count) {
     return S_OK;
 }
 
+DWORD WaveFile::HeldDataBytes() {
+    if (!handle) return 0;
+    LONG here = mmioSeek(handle, 0, SEEK_CUR);
+    LONG end = mmioSeek(handle, 0, SEEK_END);
+    if (here < 0 || end < here || mmioSeek(handle, here, SEEK_SET) != here) return 0;
+    DWORD held = static_cast<DWORD>(end - here);
+    return held < dataChunk.cksize ? held : dataChunk.cksize;
+}
+
 HRESULT WaveFile::Close() {
     if (handle) {
         mmioClose(handle, 0);

@@ -29,6 +29,9 @@ struct WaveFile {
     // Copies up to size further data bytes into buffer; count gets how many.
     // E_FAIL when the file ends before the data does.
     HRESULT Read(BYTE* buffer, DWORD size, DWORD* count);
+    // The data bytes not read yet that the file really holds: less than
+    // dataChunk.cksize when the file ends before its "data" chunk does.
+    DWORD HeldDataBytes();
     HRESULT Close();
 
     HRESULT ParseHeader();

@@ -89,22 +89,21 @@ bool DrawSpriteA(int id, int x, int y, int layer, float angle, float scale, unsi
     Animation* a = FindAnimation(id);
     if (!scene.ready || a == nullptr) return true;
     a->layer = ClampLayer(scene, layer);
-    bool draw = true;
-    if (a->layer == 0) {
-        a->x = static_cast<float>(x);
-        a->y = static_cast<float>(y);
-    } else {
+    // A culled draw changes only the layer: the place, turn, scale and colour
+    // stay those of the latest visible draw.
+    int64_t left = x, top = y;
+    if (a->layer != 0) {
         int32_t w = ScaledSize(a->frameWidth, scale), h = ScaledSize(a->frameHeight, scale);
-        draw = !OutsideView(scene, x, y, w, h);
-        a->x = static_cast<float>(int64_t{x} - scene.viewportX);
-        a->y = static_cast<float>(int64_t{y} - scene.viewportY);
+        if (OutsideView(scene, x, y, w, h)) return a->running;
+        left -= scene.viewportX;
+        top -= scene.viewportY;
     }
-    if (draw) {
-        a->visible = true;
-        a->rotation = ToRadians(angle);
-        a->scale = scale;
-        a->color = static_cast<D3DCOLOR>(color);
-    }
+    a->x = static_cast<float>(left);
+    a->y = static_cast<float>(top);
+    a->visible = true;
+    a->rotation = ToRadians(angle);
+    a->scale = scale;
+    a->color = static_cast<D3DCOLOR>(color);
     return a->running;
 }
 

@@ -23,5 +23,9 @@ struct ZoltFrame {
 // to draw with (no renderer) or cannot be read.
 PLATFORM_API bool ZoltReadBackBuffer(IDirect3DDevice9* device, ZoltFrame* frame);
 
+// How many image files the texture loader has read and decoded, or tried to:
+// a file that failed before and has not changed since is not counted.
+PLATFORM_API uint64_t ZoltImageFileDecodes();
+
 // How many geometry submissions the batch has made since it was created.
 PLATFORM_API uint64_t ZoltSpriteGeometryCalls(ID3DXSprite* sprite);

@@ -63,4 +63,8 @@ PLATFORM_API BOOL FindClose(HANDLE search);
 PLATFORM_API HANDLE CreateFileW(LPCWSTR path, DWORD access, DWORD share, void* security,
                                 DWORD disposition, DWORD flags, HANDLE templateFile);
 PLATFORM_API BOOL GetFileInformationByHandle(HANDLE file, BY_HANDLE_FILE_INFORMATION* info);
+// The path of the open file or folder with every link resolved, absolute, with
+// backslashes. Returns its length; when buffer cannot hold it and its
+// terminator, the size needed (terminator included); 0 on failure.
+PLATFORM_API DWORD GetFinalPathNameByHandleW(HANDLE file, LPWSTR buffer, DWORD size, DWORD flags);
 PLATFORM_API BOOL CloseHandle(HANDLE object);

@@ -1,6 +1,7 @@
 #include "audio/wav_writer.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -80,10 +81,11 @@ TEST(ClockPacer, OwesFramesForTheTimePassed) {
 
 // A program that plays a sound and sleeps 45 s on a fixed clock, then ends
 // without releasing anything, as the engine does.
-std::string RunProbe(const std::string& wav, const std::string& errors) {
+std::string RunProbe(const std::string& wav, const std::string& errors, int status = 0) {
     std::string command =
         "ZOLT_AUDIO=wav:" + wav + " ZOLT_CLOCK=fixed:16 " + ZOLT_AUDIO_PROBE + " 2>" + errors;
-    EXPECT_EQ(std::system(command.c_str()), 0);
+    const int result = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(result) && WEXITSTATUS(result) == status) << result;
     std::vector<uint8_t> text = ReadAll(errors);
     std::remove(errors.c_str());
     return {text.begin(), text.end()};
@@ -106,11 +108,15 @@ TEST(WavOutput, RecordsTheMixInClockTimeUntilTheProcessEnds) {
     std::remove(path.c_str());
 }
 
-TEST(WavOutput, UnwritableFileIsReported) {
-    std::string errors = TempPath("probe.err");
-    std::string message = RunProbe(::testing::TempDir() + "/no-such-folder/x.wav", errors);
-    EXPECT_NE(message.find("cannot write"), std::string::npos) << message;
-    EXPECT_NE(message.find("no-such-folder/x.wav"), std::string::npos) << message;
+// A missing folder is made; a path that still cannot be written (here below a
+// plain file) stops the program at start with a message and status 2.
+TEST(WavOutput, UnwritableFileStopsTheProgram) {
+    std::string errors = TempPath("probe.err"), plain = TempPath("plain");
+    std::ofstream(plain) << "a file, not a folder";
+    std::string message = RunProbe(plain + "/x.wav", errors, 2);
+    EXPECT_NE(message.find("ZOLT_AUDIO: cannot write"), std::string::npos) << message;
+    EXPECT_NE(message.find(plain + "/x.wav"), std::string::npos) << message;
+    std::remove(plain.c_str());
 }
 
 }  // namespace

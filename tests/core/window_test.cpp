@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "core/probe.h"
@@ -121,6 +122,7 @@ TEST(PlatformSettings, UnreadableSettingsStopTheProgramNamingThem) {
         {{{"ZOLT_VIDEO", "tv"}}, "ZOLT_VIDEO"},
         {{{"ZOLT_FRAMES", "0"}}, "ZOLT_FRAMES"},
         {{{"ZOLT_INPUT", "/nonexistent/script"}}, "ZOLT_INPUT"},
+        {{{"ZOLT_INPUT", "/"}}, "ZOLT_INPUT"},  // a folder is no script
     };
     for (auto& [settings, name] : cases) {
         ProbeRun run = RunProbe({}, settings);
@@ -131,6 +133,36 @@ TEST(PlatformSettings, UnreadableSettingsStopTheProgramNamingThem) {
     EXPECT_EQ(bad.result.exitCode, 2);
     EXPECT_NE(bad.result.err.find("input.txt:2: unknown event 'jump high'"), std::string::npos)
         << bad.result.err;
+}
+
+// The files the platform writes get their missing folders; a path that still
+// cannot be written stops the program with a message and status 2, at start,
+// or at the first write that fails.
+TEST(PlatformSettings, OutputPathsGetTheirFoldersOrStopTheProgram) {
+    const std::string dir = testing_support::MakeTempDir();
+    ProbeRun made = RunProbe({}, {{"ZOLT_TRACE", dir + "/t/a/trace.txt"},
+                                  {"ZOLT_AUDIO", "wav:" + dir + "/w/b/sound.wav"},
+                                  {"ZOLT_CAPTURE", dir + "/c/d"},
+                                  {"ZOLT_FRAMES", "2"}});
+    EXPECT_EQ(made.result.exitCode, 0) << made.result.err;
+    for (const char* file : {"/t/a/trace.txt", "/w/b/sound.wav", "/c/d/frame-000002.png"}) {
+        EXPECT_TRUE(std::filesystem::exists(dir + file)) << file;
+    }
+
+    testing_support::WriteFile(dir + "/plain", "a file where a folder should be");
+    const std::string blocked = dir + "/plain/sub";
+    const std::pair<std::string, std::string> cases[] = {
+        {"ZOLT_TRACE", blocked + "/trace.txt"},
+        {"ZOLT_AUDIO", "wav:" + blocked + "/sound.wav"},
+        {"ZOLT_CAPTURE", blocked},
+        {"ZOLT_TRACE", "/dev/full"},  // opens, but takes no line
+    };
+    for (const auto& [name, value] : cases) {
+        ProbeRun run = RunProbe({}, {{name, value}, {"ZOLT_FRAMES", "2"}});
+        EXPECT_EQ(run.result.exitCode, 2) << name << " " << value;
+        EXPECT_NE(run.result.err.find(name + ": cannot write"), std::string::npos)
+            << run.result.err;
+    }
 }
 
 }  // namespace

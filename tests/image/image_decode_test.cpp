@@ -2,9 +2,17 @@
 // truncated, oversized and foreign files give nothing.
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <stb_image.h>
 #include <stb_image_write.h>
+
+#include <algorithm>
+#include <memory>
 
 #include "image/image_decode.h"
 #include "image/image_format.h"
@@ -167,6 +175,89 @@ TEST(LyingHeaders, GiveNothing) {
     Bytes png = Write(WritePng, picture);
     png[16] = 0x7F;  // IHDR width far past the limit
     EXPECT_FALSE(DecodeImage(png));
+}
+
+Bytes ReadFixture(const std::string& name) {
+    std::ifstream in(std::string(ZOLT_IMAGE_FIXTURES) + "/" + name, std::ios::binary);
+    EXPECT_TRUE(in) << name;
+    return Bytes{std::istreambuf_iterator<char>(in), {}};
+}
+
+// Files that broke or stalled decoders: a Huffman table of more than 256 codes,
+// a scan through a table never defined, and 69 bytes that declare 8192 x 8192.
+TEST(HostileFiles, GiveNothing) {
+    for (const char* name :
+         {"jpeg_dht_index257.jpg", "jpeg_uninit_huffman_segv.jpg", "png_8192_no_pixels.png"}) {
+        EXPECT_FALSE(DecodeImage(ReadFixture(name))) << name;
+    }
+    // The PNG is refused before inflating anything.
+    EXPECT_FALSE(HasAllPixelData(ImageFormat::Png, ReadFixture("png_8192_no_pixels.png")));
+}
+
+// PNGs of other kinds (16-bit grey, palette, interlaced 16-bit RGB) and JPEGs
+// (grey, progressive) give the pixels stb_image reads from them: exactly for
+// PNG, and up to the rounding of the inverse transform for JPEG.
+TEST(OtherKinds, GiveThePixelsAnotherReaderGives) {
+    const std::pair<const char*, int> files[] = {{"gray16.png", 0},
+                                                 {"palette.png", 0},
+                                                 {"interlaced.png", 0},
+                                                 {"gray.jpg", 3},
+                                                 {"progressive.jpg", 3}};
+    for (const auto& [name, tolerance] : files) {
+        const Bytes file = ReadFixture(name);
+        int width = 0, height = 0, channels = 0;
+        std::unique_ptr<stbi_uc, void (*)(void*)> expected(
+            stbi_load_from_memory(file.data(), int(file.size()), &width, &height, &channels, 4),
+            stbi_image_free);
+        ASSERT_TRUE(expected) << name;
+        const auto image = DecodeImage(file);
+        ASSERT_TRUE(image) << name;
+        ASSERT_EQ(image->width, width) << name;
+        ASSERT_EQ(image->height, height) << name;
+        int worst = 0;
+        for (size_t i = 0; i < image->rgba.size(); ++i)
+            worst = std::max(worst, std::abs(int(image->rgba[i]) - int(expected.get()[i])));
+        EXPECT_LE(worst, tolerance) << name;
+    }
+}
+
+void AppendChunk(Bytes& png, const char* id, const Bytes& data) {
+    for (int shift = 24; shift >= 0; shift -= 8) png.push_back(uint8_t(data.size() >> shift));
+    const size_t start = png.size();
+    png.insert(png.end(), id, id + 4);
+    png.insert(png.end(), data.begin(), data.end());
+    const uLong crc = crc32(0, png.data() + start, uInt(png.size() - start));
+    for (int shift = 24; shift >= 0; shift -= 8) png.push_back(uint8_t(crc >> shift));
+}
+
+// A grey PNG of one value, its rows deflated as tightly as zlib can.
+Bytes FlatGreyPng(uint32_t side) {
+    Bytes raw(size_t(side) * (side + 1), 0);
+    Bytes packed(compressBound(uLong(raw.size())));
+    uLongf packedSize = uLongf(packed.size());
+    EXPECT_EQ(compress2(packed.data(), &packedSize, raw.data(), uLong(raw.size()), 9), Z_OK);
+    packed.resize(packedSize);
+    Bytes png{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    Bytes header;
+    for (int i = 0; i < 2; ++i)
+        for (int shift = 24; shift >= 0; shift -= 8) header.push_back(uint8_t(side >> shift));
+    header.insert(header.end(), {8, 0, 0, 0, 0});  // 8-bit grey, no interlace
+    AppendChunk(png, "IHDR", header);
+    AppendChunk(png, "IDAT", packed);
+    AppendChunk(png, "IEND", {});
+    return png;
+}
+
+// The size check leaves room for the tightest deflate: a picture compressed
+// nearly a thousand to one still decodes.
+TEST(PngSizeCheck, TakesTheTightestCompression) {
+    const Bytes png = FlatGreyPng(2000);
+    ASSERT_GT(2000.0 * 2000 / png.size(), 900);
+    const auto image = DecodeImage(png);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 2000);
+    EXPECT_EQ(image->rgba[4 * 2000 * 1999], 0);
+    EXPECT_EQ(image->rgba[3], 255);
 }
 
 TEST(UnknownContent, GivesNothing) {

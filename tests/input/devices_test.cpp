@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "dinput.h"
+#include "test_window.h"
 #include "win32/host_input.h"
 #include "win32/window.h"
 
@@ -14,23 +15,6 @@ namespace {
 using platform::HostInput;
 using platform::MoveFocus;
 
-LRESULT Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProcW(window, message, wParam, lParam);
-}
-
-HWND MakeWindow(DWORD style, int x, int y) {
-    static const ATOM atom = [] {
-        WNDCLASSEXW wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = Proc;
-        wc.lpszClassName = L"input test";
-        return RegisterClassExW(&wc);
-    }();
-    EXPECT_NE(atom, 0);
-    return CreateWindowExW(0, L"input test", L"", style, x, y, 300, 200, nullptr, nullptr, nullptr,
-                           nullptr);
-}
-
 // DirectInput, a captioned window with the focus, and the host's input cleared.
 struct Devices : testing::Test {
     IDirectInput8W* input = nullptr;
@@ -38,7 +22,7 @@ struct Devices : testing::Test {
 
     void SetUp() override {
         HostInput() = {};
-        window = MakeWindow(WS_CAPTION | WS_SYSMENU, 100, 200);
+        window = MakeTestWindow(WS_CAPTION | WS_SYSMENU, 100, 200);
         ASSERT_NE(window, nullptr);
         MoveFocus(window);
         void* object = nullptr;
@@ -229,7 +213,7 @@ TEST_F(Devices, TheCursorIsOnTheScreenAtTheMainWindowsClientArea) {
     EXPECT_EQ(client.y, 7);
 
     // A window without a caption has its client area at its outer position.
-    HWND popup = MakeWindow(WS_POPUP, 50, 60);
+    HWND popup = MakeTestWindow(WS_POPUP, 50, 60);
     client = point;
     ASSERT_TRUE(ScreenToClient(popup, &client));
     EXPECT_EQ(client.x, point.x - 50);

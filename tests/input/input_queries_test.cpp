@@ -115,6 +115,23 @@ TEST(MouseQueries, MovementAddsUpBetweenPollsAndTheWheelCountsInNotches) {
     EXPECT_EQ(Frame(wheel, 3), "RollingMouse=0");
 }
 
+// Scripted movement and wheel beyond the int range between two polls stop at
+// its ends instead of wrapping around.
+TEST(MouseQueries, SumsStopAtTheEndsOfTheIntRange) {
+    const std::string big = "1073741824", moves = "1 mouse move " + big + " -" + big + "\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"MouseMoveX", "2147483647"},
+        {"MouseMoveY", "-2147483648"},
+        {"RollingMouse", "2147483647"},
+    };
+    for (const auto& [query, sum] : cases) {
+        ProbeRun run = RunQueries(
+            query, moves + moves + moves + "1 mouse wheel " + big + "\n1 mouse wheel " + big + "\n",
+            1);
+        EXPECT_EQ(Frame(run, 1), query + "=" + sum);
+    }
+}
+
 struct RecordCase {
     std::string query;
     std::string frames[6];  // frames 2 to 7
@@ -124,9 +141,10 @@ TEST(MouseQueries, FailedPollsAnswerFromTheLastRecord) {
     // The window loses the focus at tick 3 and has it again at tick 6; the
     // button goes up at tick 4 and more movement comes at tick 5. Without the
     // focus the record of frame 2 is answered; so is it by the first query
-    // with the focus back, which acquires the mouse again; the next one reads.
+    // with the focus back, which acquires the mouse again; the next one reads,
+    // and finds no movement: what was made without the focus is dropped.
     const RecordCase cases[] = {
-        {"MouseMoveX", {"5", "5", "5", "5", "5", "9"}},
+        {"MouseMoveX", {"5", "5", "5", "5", "5", "0"}},
         {"MouseLBPress", {"1", "1", "1", "1", "1", "0"}},
     };
     for (const RecordCase& c : cases) {

@@ -4,13 +4,18 @@
 
 #include <SDL.h>
 
+#include <climits>
+
 #include "dinput/sdl_input.h"
+#include "test_window.h"
 #include "win32/host_input.h"
+#include "win32/window.h"
 
 namespace {
 
 using platform::HostInput;
 
+// The host takes movement for a main window with the focus and an acquired mouse.
 struct SdlMouse : testing::Test {
     static void SetUpTestSuite() {
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
@@ -21,8 +26,18 @@ struct SdlMouse : testing::Test {
     void SetUp() override {
         platform::SdlMouseTaken();
         HostInput() = {};
+        window = MakeTestWindow(WS_CAPTION, 0, 0);
+        ASSERT_NE(window, nullptr);
+        platform::MoveFocus(window);
+        HostInput().mouseAcquired = true;
     }
-    void TearDown() override { SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT); }
+    void TearDown() override {
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        DestroyWindow(window);
+        HostInput() = {};
+    }
+
+    HWND window = nullptr;
 
     static void Push(SDL_Event event) { SDL_PushEvent(&event); }
     static void Move(int dx, int dy) {
@@ -54,6 +69,34 @@ TEST_F(SdlMouse, MovementAndWheelAddUp) {
     EXPECT_EQ(HostInput().mouseDx, 7);
     EXPECT_EQ(HostInput().mouseDy, -1);
     EXPECT_EQ(HostInput().mouseDz, 240);
+}
+
+TEST_F(SdlMouse, SumsStopAtTheEndsOfTheIntRange) {
+    Move(2000000000, -2000000000);
+    Move(2000000000, -2000000000);
+    Wheel(10000000, SDL_MOUSEWHEEL_NORMAL);  // 1.2e9 wheel units a time
+    Wheel(10000000, SDL_MOUSEWHEEL_NORMAL);
+    EXPECT_EQ(HostInput().mouseDx, INT_MAX);
+    EXPECT_EQ(HostInput().mouseDy, INT_MIN);
+    EXPECT_EQ(HostInput().mouseDz, INT_MAX);
+    Move(-5, 5);  // and come back from there
+    EXPECT_EQ(HostInput().mouseDx, INT_MAX - 5);
+}
+
+// As DirectInput drops what happens while its device is not acquired: movement
+// and wheel without the focus, or before the mouse is acquired, never arrive.
+TEST_F(SdlMouse, MovementWithoutTheFocusOrAnAcquiredMouseIsDropped) {
+    platform::MoveFocus(nullptr);
+    Move(3, 4);
+    Wheel(1, SDL_MOUSEWHEEL_NORMAL);
+    platform::MoveFocus(window);
+    HostInput().mouseAcquired = false;
+    Move(5, 6);
+    HostInput().mouseAcquired = true;
+    Move(1, 1);
+    EXPECT_EQ(HostInput().mouseDx, 1);
+    EXPECT_EQ(HostInput().mouseDy, 1);
+    EXPECT_EQ(HostInput().mouseDz, 0);
 }
 
 TEST_F(SdlMouse, ButtonsGoToTheirBytes) {

@@ -3,12 +3,14 @@
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "core/engine_state.h"
+#include "platform_test.h"
 #include "resources/file_search.h"
 #include "resources/resource_setup.h"
 #include "resources/texture_registry.h"
@@ -122,6 +124,25 @@ TEST_F(TextureRegistry, FailuresGiveThePlaceholderAndAreTriedAgain) {
     EXPECT_EQ(engine.resources.textures.size(), 2u);
 }
 
+// The disk is searched at every lookup, but an unchanged file that failed is
+// not read and decoded again; a change of size or of time is a mended file.
+TEST_F(TextureRegistry, AFileThatFailedIsDecodedAgainOnlyOnceItChanges) {
+    WriteText("bad.png", "not a picture at all");
+    const uint64_t before = ZoltImageFileDecodes();
+    for (int i = 0; i < 5; ++i) GetTexture(L"bad.png");
+    EXPECT_EQ(ZoltImageFileDecodes() - before, 1u);
+
+    WriteText("bad.png", "not a picture, sorry");  // same size, later time
+    fs::last_write_time("bad.png", fs::last_write_time("bad.png") + std::chrono::seconds(5));
+    GetTexture(L"bad.png");
+    GetTexture(L"bad.png");
+    EXPECT_EQ(ZoltImageFileDecodes() - before, 2u);
+
+    WriteText("bad.png", "still no picture, but longer");  // another size
+    GetTexture(L"bad.png");
+    EXPECT_EQ(ZoltImageFileDecodes() - before, 3u);
+}
+
 TEST_F(TextureRegistry, WithoutAPlaceholderAFailedLookupGivesNull) {
     EXPECT_EQ(GetTexture(L"missing.png"), nullptr);
     EXPECT_EQ(GetTexture(nullptr), nullptr);
@@ -136,6 +157,29 @@ TEST_F(TextureRegistry, LinksBackIntoTheWalkAreNotFollowedAgain) {
     engine.resources.files.clear();
     CollectResourceFiles(nullptr);
     EXPECT_EQ(engine.resources.files.size(), 1u);
+}
+
+// A link that leads out of the current folder is not followed, whether to a
+// folder or to a file; links to places below it are.
+TEST_F(TextureRegistry, LinksAreFollowedOnlyToTargetsBelowTheCurrentFolder) {
+    const fs::path outside = testing_support::MakeTempDir();
+    WritePng(outside / "ter.png", 1);
+    WritePng(outside / "far.png", 2);
+    WritePng("inner/near.png", 3);
+    fs::create_directory_symlink(outside, "away");
+    fs::create_symlink(outside / "far.png", "far.png");
+    fs::create_symlink("inner/near.png", "linked.png");
+    fs::create_directory_symlink("inner", "alias");
+    ASSERT_EQ(mkfifo("inner/pipe", 0600), 0);  // size 0: taken for a folder, never waited on
+    fs::create_symlink("pipe", "inner/to_pipe");
+    EXPECT_EQ(FindResourceFile(L"ter.png"), std::nullopt);
+    EXPECT_EQ(FindResourceFile(L"far.png"), std::nullopt);
+    EXPECT_EQ(FindResourceFile(L"linked.png"), L"linked.png");
+    EXPECT_NE(GetTexture(L"linked.png"), nullptr);
+    engine.resources.files.clear();
+    CollectResourceFiles(nullptr);
+    EXPECT_EQ(engine.resources.files.size(), 3u);  // near.png, by itself, its alias and its link
+    fs::remove_all(outside);
 }
 
 TEST_F(TextureRegistry, LongNamesAndPathsAreHandledWhole) {

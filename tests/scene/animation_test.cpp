@@ -96,6 +96,20 @@ TEST(Animations, ASecondDrawInOneFrameReplacesTheFirst) {
     EXPECT_EQ(FrameAt(f, 110, 10), 0);
 }
 
+TEST(Animations, ACulledDrawAfterAVisibleOneChangesOnlyTheLayer) {
+    SceneRun run;
+    run.Sheet("sheet.png", 4, 1, 20, 20);
+    // The second draw of each frame lies far outside the view, turned, doubled and tinted.
+    run.Run(kInit +
+                "animation a sheet.png 4 0 4 20 20 1\n"
+                "every draw a 100 0 1 0 1 FFFFFFFF\n"
+                "every draw a 5000 0 2 90 2 80FF0000\n",
+            {2}, 2);
+    Picture f = run.Frame(2);
+    EXPECT_EQ(FrameAt(f, 110, 10), 0) << run.result.err;  // where, and as, the visible draw put it
+    EXPECT_EQ(FrameAt(f, 130, 10), -1);                   // not doubled
+}
+
 TEST(Animations, TimeNotDrawnIsAppliedAtOnceWhenDrawnAgain) {
     SceneRun run;
     run.Sheet("roll.png", 5, 6, 51, 51);

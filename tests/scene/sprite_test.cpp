@@ -13,28 +13,32 @@ const std::string kInit = "init 800 600\n";
 TEST(Sprites, CullingOfWorldLayersUsesTheUnscaledRectangleAgainstTheView) {
     SceneRun run;
     run.Solid("w.png", 64, 64, kWhite);
-    // Viewport (100, 0); each sprite is drawn in its own row of the window.
+    // Viewport (100, 0); each sprite is drawn in its own row of the window. A
+    // dropped sprite would show at its column if it were drawn: turned by 45
+    // degrees its corners reach 13 pixels past its rectangle, and scaled by 2 it
+    // reaches past the unscaled one that culling looks at.
     const struct {
         int x, y;
-        float scale;
+        float angle, scale;
         bool drawn;
-        int column;  // where its pixel shows when drawn
-    } cases[] = {{36, 0, 1, false, 0},
-                 {37, 70, 1, true, 0},
-                 {884, 140, 1, false, 783},
-                 {883, 210, 1, true, 783},
-                 {30, 280, 2, false, 0}};
+        int column;  // where its pixel shows when drawn, in the row of its centre
+    } cases[] = {{36, 0, 45, 1, false, 5},
+                 {37, 100, 0, 1, true, 0},
+                 {884, 200, 45, 1, false, 778},
+                 {883, 300, 0, 1, true, 783},
+                 {30, 400, 0, 2, false, 10}};
     std::string script = kInit + "every viewport 100 0\n";
     for (auto& c : cases) {
         script += "every sprite w.png " + std::to_string(c.x) + " " + std::to_string(c.y) +
-                  " 64 64 1 0 " + std::to_string(c.scale) + " FFFFFFFF\n";
+                  " 64 64 1 " + std::to_string(c.angle) + " " + std::to_string(c.scale) +
+                  " FFFFFFFF\n";
     }
     run.Run(script, {2}, 2);
     Picture frame = run.Frame(2);
     ASSERT_EQ(frame.width, 784) << run.result.err;
     for (auto& c : cases) {
-        EXPECT_EQ(frame.At(c.column, c.y + 5) == kWhite, c.drawn)
-            << "x " << c.x << " scale " << c.scale;
+        EXPECT_EQ(frame.At(c.column, c.y + 32) == kWhite, c.drawn)
+            << "x " << c.x << " angle " << c.angle << " scale " << c.scale;
     }
 }
 

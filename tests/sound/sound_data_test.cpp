@@ -86,20 +86,20 @@ TEST(SoundDataTest, FloatSamplesPlay) {
     EXPECT_NEAR(run.Level(T(22), T(30)), 0, kLevelTolerance);
 }
 
-// A "data" chunk that claims 400 ms but holds 200 ms plays its samples, then
-// silence for the rest of the declared length.
-TEST(SoundDataTest, CutOffDataChunkPlaysItsSamplesThenSilence) {
+// A "data" chunk that claims 400 ms but holds 200 ms registers the 200 ms the
+// file holds: it plays them and ends.
+TEST(SoundDataTest, CutOffDataChunkPlaysWhatTheFileHolds) {
     SoundRun run;
     WavFixture cut = Pcm16(Tone(200, 0.5));
     cut.declaredBytes = static_cast<uint32_t>(cut.data.size() * 2);
     run.Wav("cut.wav", cut);
-    run.Run("init 64 64\n" + At(2, Fon("a", {.file = "cut.wav"})) + At(41, "state a") +
-                At(43, "state a"),
+    run.Run("init 64 64\n" + At(2, Fon("a", {.file = "cut.wav"})) + At(18, "state a") +
+                At(30, "state a"),
             50);
     EXPECT_NEAR(run.Level(T(2), T(22)), 0.5, kLevelTolerance);
     EXPECT_NEAR(run.Level(T(22), T(50)), 0, kLevelTolerance);
-    EXPECT_EQ(run.State(41, "a"), 1) << "plays for the declared length";
-    EXPECT_EQ(run.State(43, "a"), 0);
+    EXPECT_EQ(run.State(18, "a"), 1);
+    EXPECT_EQ(run.State(30, "a"), 0) << "ends with the samples the file holds";
 }
 
 // Preloading a folder registers its WAV files, found by bare name anywhere

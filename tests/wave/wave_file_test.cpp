@@ -36,6 +36,7 @@ struct OpenCase {
 
 std::vector<OpenCase> OpenCases() {
     const std::string fmtData = Chunk("fmt ", kPcm) + Chunk("data", kSamples);
+    const std::string fmt18Data = Chunk("fmt ", kPcm + Le16(0)) + Chunk("data", kSamples);
     const std::string extensible = Fmt(0xFFFE, 2, 48000, 24) + Le16(22) + std::string(22, 'x');
     return {
         {"pcm", Riff(fmtData), S_OK, kPcm + Le16(0), 10, true},
@@ -86,6 +87,17 @@ std::vector<OpenCase> OpenCases() {
          Riff(Chunk("fmt ", kPcm) + ChunkDeclaring("LIST", 0x7FFFFFF0, "INFO") +
               Chunk("data", kSamples)),
          E_FAIL, kPcm + Le16(0), 0, true},
+        // Writers' slips that still leave every chunk inside the file: an outer
+        // size counted as if "fmt " were 16 bytes when it is 18, and an odd
+        // chunk written without its pad byte.
+        {"riff_size_two_short", ChunkDeclaring("RIFF", 4 + 24 + 18, "WAVE" + fmt18Data), S_OK,
+         kPcm + Le16(0), 10, true},
+        {"odd_fmt_without_pad",
+         Riff(ChunkDeclaring("fmt ", 17, kPcm + "a") + Chunk("data", kSamples)), S_OK,
+         kPcm + Le16(0), 10, true},
+        {"odd_chunk_without_pad_before_data",
+         Riff(Chunk("fmt ", kPcm) + ChunkDeclaring("fact", 3, "abc") + Chunk("data", kSamples)),
+         S_OK, kPcm + Le16(0), 10, true},
         {"data_outside_riff", Chunk("RIFF", "WAVE" + Chunk("fmt ", kPcm)) + Chunk("data", kSamples),
          E_FAIL, kPcm + Le16(0), 0, true},
         // A cut-short final "data" chunk keeps its declared size.

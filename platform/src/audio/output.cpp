@@ -3,9 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "core/clock.h"
+#include "core/output_path.h"
 #include "core/settings.h"
 
 namespace platform {
@@ -61,12 +64,10 @@ void AudioOutput::OpenClocked() {
     pacer_.lastMs = ClockNow();
     const Settings& settings = GetSettings();
     if (settings.audio != AudioSetting::Wav) return;
-    if (wav_.Open(settings.audioFile, kDefaultOutputRate)) {
-        scratch_.resize(2 * kChunkFrames);
-    } else {
-        std::fprintf(stderr, "zolt: ZOLT_AUDIO: cannot write '%s'; the mix is not recorded\n",
-                     settings.audioFile.c_str());
+    if (!wav_.Open(settings.audioFile, kDefaultOutputRate)) {
+        StopForUnwritable("ZOLT_AUDIO", settings.audioFile, std::strerror(errno));
     }
+    scratch_.resize(2 * kChunkFrames);
 }
 
 void AudioOutput::CatchUp() {

@@ -1,8 +1,11 @@
 #include "core/settings.h"
 
+#include "core/output_path.h"
+
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string_view>
@@ -22,9 +25,12 @@ std::string Bad(const char* name, const std::string& value, const char* expected
 }
 
 std::optional<std::string> ReadVideo(const std::string& v, Settings& s) {
-    if (v == "window") s.video = VideoSetting::Window;
-    else if (v == "headless") s.video = VideoSetting::Headless;
-    else return Bad("ZOLT_VIDEO", v, "'window' or 'headless'");
+    if (v == "window")
+        s.video = VideoSetting::Window;
+    else if (v == "headless")
+        s.video = VideoSetting::Headless;
+    else
+        return Bad("ZOLT_VIDEO", v, "'window' or 'headless'");
     return std::nullopt;
 }
 
@@ -74,9 +80,17 @@ std::optional<std::string> ReadFrames(const std::string& v, Settings& s) {
     return std::nullopt;
 }
 
+std::string Unwritable(const char* name, const std::string& path, const std::string& why) {
+    return std::string(name) + ": cannot write '" + path + "': " + why;
+}
+
 std::optional<std::string> ReadInput(const std::string& v, Settings& s) {
+    std::error_code error;
     std::ifstream in(v, std::ios::binary);
-    if (!in) return "ZOLT_INPUT: cannot read the script file '" + v + "'";
+    // A folder opens as a file but reads as nothing: it is no script.
+    if (!in || std::filesystem::is_directory(v, error)) {
+        return "ZOLT_INPUT: cannot read the script file '" + v + "'";
+    }
     std::ostringstream text;
     text << in.rdbuf();
     s.inputFile = v;
@@ -86,6 +100,7 @@ std::optional<std::string> ReadInput(const std::string& v, Settings& s) {
 
 std::optional<std::string> ReadCapture(const std::string& v, Settings& s) {
     if (v.empty()) return Bad("ZOLT_CAPTURE", v, "a folder");
+    if (auto why = PrepareOutputFolder(v)) return Unwritable("ZOLT_CAPTURE", v, *why);
     s.captureDir = v;
     return std::nullopt;
 }
@@ -106,11 +121,16 @@ std::optional<std::string> ReadCaptureFrames(const std::string& v, Settings& s) 
 }
 
 std::optional<std::string> ReadAudio(const std::string& v, Settings& s) {
-    if (v == "device") s.audio = AudioSetting::Device;
-    else if (v == "null") s.audio = AudioSetting::Null;
+    if (v == "device")
+        s.audio = AudioSetting::Device;
+    else if (v == "null")
+        s.audio = AudioSetting::Null;
     else if (v.size() > 4 && v.compare(0, 4, "wav:") == 0) {
         s.audio = AudioSetting::Wav;
         s.audioFile = v.substr(4);
+        if (auto why = PrepareOutputFile(s.audioFile)) {
+            return Unwritable("ZOLT_AUDIO", s.audioFile, *why);
+        }
     } else {
         return Bad("ZOLT_AUDIO", v, "'device', 'null' or 'wav:FILE'");
     }
@@ -119,6 +139,9 @@ std::optional<std::string> ReadAudio(const std::string& v, Settings& s) {
 
 std::optional<std::string> ReadTrace(const std::string& v, Settings& s) {
     if (v.empty()) return Bad("ZOLT_TRACE", v, "a file, or '-' for standard error");
+    if (v != "-") {
+        if (auto why = PrepareOutputFile(v)) return Unwritable("ZOLT_TRACE", v, *why);
+    }
     s.traceFile = v;
     return std::nullopt;
 }

@@ -1,9 +1,12 @@
 #include "core/trace.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 
+#include "core/output_path.h"
 #include "core/settings.h"
 
 namespace platform {
@@ -22,14 +25,11 @@ struct TraceFile {
             return;
         }
         file = std::fopen(name.c_str(), "w");
-        if (!file) {
-            std::fprintf(stderr, "zolt: ZOLT_TRACE: cannot write '%s'\n", name.c_str());
-            std::exit(2);
-        }
+        if (!file) StopForUnwritable("ZOLT_TRACE", name, std::strerror(errno));
         owned = true;
     }
     ~TraceFile() {
-        if (owned) std::fclose(file);
+        if (owned && file) std::fclose(file);
     }
 };
 
@@ -43,15 +43,26 @@ TraceFile& Output() {
 
 }  // namespace
 
-bool TraceEnabled() { return Output().file != nullptr; }
+bool TraceEnabled() {
+    return Output().file != nullptr;
+}
 
 void Trace(const std::string& line) {
     TraceFile& out = Output();
+    std::unique_lock<std::mutex> guard(out.lock);
     if (!out.file) return;
-    std::lock_guard<std::mutex> guard(out.lock);
     std::fputs(line.c_str(), out.file);
     std::fputc('\n', out.file);
-    std::fflush(out.file);
+    const bool failed = std::fflush(out.file) != 0 || std::ferror(out.file);
+    if (failed && out.owned) {
+        // A trace that cannot be written (a full disk, /dev/full) stops the
+        // program rather than losing lines without a word.
+        const int error = errno;
+        std::fclose(out.file);
+        out.file = nullptr;
+        guard.unlock();
+        StopForUnwritable("ZOLT_TRACE", GetSettings().traceFile, std::strerror(error));
+    }
 }
 
 }  // namespace platform

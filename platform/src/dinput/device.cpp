@@ -4,6 +4,7 @@
 
 #include "dinput/device.h"
 #include "dinput/host_devices.h"
+#include "win32/host_input.h"
 #include "win32/window.h"
 
 namespace platform {
@@ -22,6 +23,12 @@ bool HasFocusItNeeds(const InputDevice& device) {
     return !(device.level & DISCL_FOREGROUND) || FocusedWindow() == device.window;
 }
 
+// The host adds the mouse's movement only while a mouse device is acquired.
+void SetAcquired(InputDevice& device, bool acquired) {
+    device.acquired = acquired;
+    if (device.kind == InputDeviceKind::Mouse) HostInput().mouseAcquired = acquired;
+}
+
 bool OneOf(DWORD flags, DWORD a, DWORD b) {
     return ((flags & a) != 0) != ((flags & b) != 0);
 }
@@ -38,7 +45,10 @@ ULONG IDirectInputDevice8W::AddRef() {
 ULONG IDirectInputDevice8W::Release() {
     InputDevice* self = AsDevice(this);
     ULONG left = --self->references;
-    if (left == 0) delete self;
+    if (left == 0) {
+        if (self->acquired) SetAcquired(*self, false);
+        delete self;
+    }
     return left;
 }
 
@@ -70,14 +80,14 @@ HRESULT IDirectInputDevice8W::Acquire() {
     if (self->format == nullptr) return DIERR_INVALIDPARAM;
     if (!HasFocusItNeeds(*self)) return DIERR_OTHERAPPHASPRIO;
     if (self->acquired) return DI_NOEFFECT;
-    self->acquired = true;
+    SetAcquired(*self, true);
     return DI_OK;
 }
 
 HRESULT IDirectInputDevice8W::Unacquire() {
     InputDevice* self = AsDevice(this);
     if (!self->acquired) return DI_NOEFFECT;
-    self->acquired = false;
+    SetAcquired(*self, false);
     return DI_OK;
 }
 
@@ -87,7 +97,7 @@ HRESULT IDirectInputDevice8W::GetDeviceState(DWORD size, void* data) {
     if (!self->acquired) return DIERR_NOTACQUIRED;
     if (!HasFocusItNeeds(*self)) {
         // Losing the focus takes the device away until it is acquired again.
-        self->acquired = false;
+        SetAcquired(*self, false);
         return DIERR_INPUTLOST;
     }
     if (size != self->format->dwDataSize) return DIERR_INVALIDPARAM;

@@ -50,16 +50,14 @@ void SetButton(Uint8 sdlButton, bool down) {
 }
 
 int Watch(void*, SDL_Event* event) {
-    HostInputState& input = HostInput();
     switch (event->type) {
         case SDL_MOUSEMOTION:
-            input.mouseDx += event->motion.xrel;
-            input.mouseDy += event->motion.yrel;
+            AddMouseMotion(event->motion.xrel, event->motion.yrel, 0);
             break;
         case SDL_MOUSEWHEEL: {
-            int notches = event->wheel.y;
+            int64_t notches = event->wheel.y;
             if (event->wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
-            input.mouseDz += notches * kWheelNotch;
+            AddMouseMotion(0, 0, notches * kWheelNotch);
             break;
         }
         case SDL_MOUSEBUTTONDOWN:

@@ -22,6 +22,10 @@ struct DecodedImage {
 // truncated or too large gives nothing.
 std::optional<DecodedImage> DecodeImage(std::span<const uint8_t> bytes);
 
+// Each format's reader, for bytes already recognised as that format.
+std::optional<DecodedImage> DecodePng(std::span<const uint8_t> bytes);
+std::optional<DecodedImage> DecodeJpeg(std::span<const uint8_t> bytes);
+std::optional<DecodedImage> DecodeBmpOrTga(std::span<const uint8_t> bytes);
 // DDS: uncompressed 16-, 24- and 32-bit RGB(A) with channel masks, DXT1, DXT3 and
 // DXT5; the first surface of the top mip level.
 std::optional<DecodedImage> DecodeDds(std::span<const uint8_t> bytes);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "image/byte_fields.h"
+#include "image/image_decode.h"
 
 namespace platform {
 namespace {
@@ -70,14 +71,38 @@ bool TgaHasPixels(std::span<const uint8_t> bytes) {
     return true;
 }
 
-// PNG: every chunk whole, up to the end chunk.
+// The fewest bytes the pixels of a PNG take once inflated: its rows without
+// their filter bytes. 0 for a header that names no valid colour type or depth.
+uint64_t PngPixelBytes(std::span<const uint8_t> header) {
+    static constexpr uint8_t kChannels[7] = {1, 0, 3, 1, 2, 0, 4};  // by colour type
+    const uint64_t width = ReadU32BigEndian(header, 0), height = ReadU32BigEndian(header, 4);
+    const uint8_t depth = header[8], colourType = header[9];
+    if (colourType > 6 || kChannels[colourType] == 0 || depth == 0 || depth > 16) return 0;
+    if (!IsAcceptedImageSize(int64_t(width), int64_t(height))) return 0;
+    return (width * depth * kChannels[colourType] + 7) / 8 * height;
+}
+
+// PNG: every chunk whole, up to the end chunk, and enough compressed data for
+// the pixels the header declares: deflate shrinks at most 1032 to 1 (a 258-byte
+// match in two bits), so a file that claims more is refused before inflating.
 bool PngHasPixels(std::span<const uint8_t> bytes) {
+    static constexpr std::array<uint8_t, 4> kHeader{'I', 'H', 'D', 'R'};
+    static constexpr std::array<uint8_t, 4> kData{'I', 'D', 'A', 'T'};
     static constexpr std::array<uint8_t, 4> kEnd{'I', 'E', 'N', 'D'};
+    constexpr uint64_t kMaxInflation = 1032;
+    uint64_t pixelBytes = 0, compressed = 0;
     for (size_t at = 8;;) {
         if (!HasBytes(bytes, at, 8)) return false;
         const size_t length = ReadU32BigEndian(bytes, at);
         if (!HasBytes(bytes, at + 8, length) || !HasBytes(bytes, at + 8 + length, 4)) return false;
-        if (std::equal(kEnd.begin(), kEnd.end(), bytes.begin() + at + 4)) return true;
+        const auto id = bytes.begin() + at + 4;
+        if (std::equal(kHeader.begin(), kHeader.end(), id) && length >= 13) {
+            pixelBytes = PngPixelBytes(bytes.subspan(at + 8, 13));
+        } else if (std::equal(kData.begin(), kData.end(), id)) {
+            compressed += length;
+        } else if (std::equal(kEnd.begin(), kEnd.end(), id)) {
+            return pixelBytes <= compressed * kMaxInflation;
+        }
         at += 12 + length;
     }
 }

@@ -13,7 +13,8 @@ enum class ImageFormat { Unknown, Png, Jpeg, Bmp, Tga, Dds };
 ImageFormat DetectImageFormat(std::span<const uint8_t> bytes);
 
 // For BMP and TGA: whether the file is long enough for its pixels; for PNG:
-// whether every chunk is whole up to the end chunk; for JPEG: whether the image
+// whether every chunk is whole up to the end chunk and the compressed data can
+// hold the pixels the header declares; for JPEG: whether the image
 // data reaches an end marker. Other formats: true.
 bool HasAllPixelData(ImageFormat format, std::span<const uint8_t> bytes);
 

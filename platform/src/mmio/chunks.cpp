@@ -47,6 +47,27 @@ MMRESULT Enter(HMMIO__& s, MMCKINFO& chunk, const Header& header, int64_t positi
                                                               : MMIOERR_CANNOTSEEK;
 }
 
+// Four printable characters, as every chunk id is.
+bool IdAt(HMMIO__& s, int64_t position) {
+    char id[4];
+    if (!SeekTo(s, position) || ReadBytes(s, id, 4) != 4) return false;
+    for (char c : id) {
+        if (c < 0x20 || c > 0x7E) return false;
+    }
+    return true;
+}
+
+// Where the chunk after one that ends at end (its pad byte not counted) starts.
+// An odd-sized chunk is followed by a pad byte, but some writers leave it out:
+// when no chunk id follows the pad and one follows the chunk directly, the
+// next chunk starts there. A missing pad at the end of the file is no error.
+int64_t NextChunk(HMMIO__& s, int64_t end, DWORD size) {
+    if ((size & 1) == 0) return end;
+    if (end + 1 > s.size) return end;
+    if (!IdAt(s, end + 1) && IdAt(s, end)) return end;
+    return end + 1;
+}
+
 bool Matches(const Header& header, FOURCC id, const MMCKINFO& wanted, bool byForm) {
     if (header.id != id) return false;
     if (id == FOURCC_RIFF || id == FOURCC_LIST) {
@@ -78,23 +99,22 @@ MMRESULT mmioDescend(HMMIO file, MMCKINFO* chunk, const MMCKINFO* parent, UINT f
                 : search == MMIO_FINDLIST ? FOURCC_LIST
                                           : chunk->ckid;
     bool byForm = search != MMIO_FINDCHUNK;
-    // The walk stays inside the parent and the file; sizes are summed in 64
-    // bits so that no declared size can wrap around.
-    int64_t end = s->size;
-    if (parent) {
-        int64_t parentEnd = static_cast<int64_t>(parent->dwDataOffset) + parent->cksize;
-        if (parentEnd < end) end = parentEnd;
-    }
-    while (position + 8 <= end) {
+    // Chunks are looked for from the parent's start up to its declared end, but
+    // one that starts there may run past that end as long as it lies within the
+    // file: writers often get the outer size a few bytes short. Sizes are summed
+    // in 64 bits so that no declared size can wrap around.
+    int64_t parentEnd = s->size;
+    if (parent) parentEnd = static_cast<int64_t>(parent->dwDataOffset) + parent->cksize;
+    while (position < parentEnd && position + 8 <= s->size) {
         if (!ReadHeader(*s, position, header)) return MMIOERR_CHUNKNOTFOUND;
         int64_t chunkEnd = position + 8 + static_cast<int64_t>(header.size);
         // A "data" chunk cut short by the end of the file is the last chunk:
         // it can be entered, reading it stops at the real end.
         bool cutShort = header.id == kData && chunkEnd > s->size;
-        if (chunkEnd > end && !cutShort) return MMIOERR_CHUNKNOTFOUND;
+        if (chunkEnd > s->size && !cutShort) return MMIOERR_CHUNKNOTFOUND;
         if (Matches(header, id, *chunk, byForm)) return Enter(*s, *chunk, header, position);
         if (cutShort) return MMIOERR_CHUNKNOTFOUND;
-        position = chunkEnd + (header.size & 1);
+        position = NextChunk(*s, chunkEnd, header.size);
     }
     return MMIOERR_CHUNKNOTFOUND;
 }
@@ -105,8 +125,5 @@ MMRESULT mmioAscend(HMMIO file, MMCKINFO* chunk, UINT) {
     if (!chunk) return MMSYSERR_INVALPARAM;
     int64_t end = static_cast<int64_t>(chunk->dwDataOffset) + chunk->cksize;
     if (end > s->size) return MMIOERR_CANNOTSEEK;
-    // The pad byte of an odd-sized last chunk may be missing.
-    int64_t next = end + (chunk->cksize & 1);
-    if (next > s->size) next = end;
-    return SeekTo(*s, next) ? MMSYSERR_NOERROR : MMIOERR_CANNOTSEEK;
+    return SeekTo(*s, NextChunk(*s, end, chunk->cksize)) ? MMSYSERR_NOERROR : MMIOERR_CANNOTSEEK;
 }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -127,7 +128,8 @@ HANDLE CreateFileW(LPCWSTR path, DWORD, DWORD, void*, DWORD disposition, DWORD f
     struct stat st {};
     if (stat(native.c_str(), &st) != 0) return INVALID_HANDLE_VALUE;
     if (S_ISDIR(st.st_mode) && !(flags & FILE_FLAG_BACKUP_SEMANTICS)) return INVALID_HANDLE_VALUE;
-    int fd = open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: a named pipe met in a folder walk must not wait for a writer.
+    int fd = open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return INVALID_HANDLE_VALUE;
     HANDLE handle = NewHandle();
     files[reinterpret_cast<uintptr_t>(handle)] = fd;
@@ -150,6 +152,23 @@ BOOL GetFileInformationByHandle(HANDLE handle, BY_HANDLE_FILE_INFORMATION* info)
     info->nFileIndexHigh = static_cast<DWORD>(static_cast<uint64_t>(st.st_ino) >> 32);
     info->nFileIndexLow = static_cast<DWORD>(st.st_ino);
     return TRUE;
+}
+
+DWORD GetFinalPathNameByHandleW(HANDLE handle, LPWSTR buffer, DWORD size, DWORD) {
+    auto it = files.find(reinterpret_cast<uintptr_t>(handle));
+    if (it == files.end()) return 0;
+    // The kernel keeps the resolved path of every open file.
+    char target[PATH_MAX];
+    const std::string link = "/proc/self/fd/" + std::to_string(it->second);
+    const ssize_t length = readlink(link.c_str(), target, sizeof target);
+    if (length <= 0 || size_t(length) >= sizeof target) return 0;
+    std::wstring path = Utf8ToWide(std::string_view(target, size_t(length)));
+    for (wchar_t& c : path) {
+        if (c == L'/') c = L'\\';
+    }
+    if (buffer == nullptr || path.size() >= size) return static_cast<DWORD>(path.size() + 1);
+    std::wmemcpy(buffer, path.c_str(), path.size() + 1);
+    return static_cast<DWORD>(path.size());
 }
 
 BOOL CloseHandle(HANDLE handle) {

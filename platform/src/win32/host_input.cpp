@@ -1,10 +1,34 @@
 #include "win32/host_input.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "win32/window.h"
+
 namespace platform {
+namespace {
+
+int32_t SaturatedSum(int32_t total, int64_t add) {
+    constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
+    constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(
+        std::clamp(int64_t{total} + std::clamp(add, kMin, kMax), kMin, kMax));
+}
+
+}  // namespace
 
 HostInputState& HostInput() {
     static HostInputState state;
     return state;
+}
+
+void AddMouseMotion(int64_t dx, int64_t dy, int64_t dz) {
+    HostInputState& input = HostInput();
+    const Window* main = MainWindow();
+    if (!input.mouseAcquired || main == nullptr || FocusedWindow() != main->handle) return;
+    input.mouseDx = SaturatedSum(input.mouseDx, dx);
+    input.mouseDy = SaturatedSum(input.mouseDy, dy);
+    input.mouseDz = SaturatedSum(input.mouseDz, dz);
 }
 
 }  // namespace platform

@@ -15,9 +15,15 @@ struct HostInputState {
     int32_t mouseDy = 0;
     int32_t mouseDz = 0;
     uint8_t buttons[4] = {};
-    POINT cursor{};  // client coordinates of the main window
+    POINT cursor{};              // client coordinates of the main window
+    bool mouseAcquired = false;  // a mouse device is acquired and takes movement
 };
 
 HostInputState& HostInput();
+
+// Adds movement and wheel made by the user. They are dropped while no mouse
+// device is acquired or the main window lacks the focus (which takes the device
+// away), and the sums stop at the ends of the int range.
+void AddMouseMotion(int64_t dx, int64_t dy, int64_t dz);
 
 }  // namespace platform

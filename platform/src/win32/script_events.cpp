@@ -25,11 +25,10 @@ void Apply(const ScriptEvent& event) {
             input.keys[event.a] = 0;
             break;
         case ScriptEventKind::MouseMove:
-            input.mouseDx += event.a;
-            input.mouseDy += event.b;
+            AddMouseMotion(event.a, event.b, 0);
             break;
         case ScriptEventKind::MouseWheel:
-            input.mouseDz += event.a;
+            AddMouseMotion(0, 0, event.a);
             break;
         case ScriptEventKind::MouseDown:
             SetButton(event.a, true);
