@@ -5,7 +5,8 @@
 # same bytes, and the window shows them; SDL's renderer differs by rounding only.
 # Then, with each backend, a second device made for the window goes on drawing
 # the textures and the sprite batch made before it, and a reset of SDL's
-# renderer reaches the engine's reset and leaves the picture whole.
+# renderer reaches the engine's reset and leaves the picture whole; with
+# ZOLT_VSYNC=on presentation keeps to the display's rate.
 #   backends_e2e.sh ZONES_DEMO DATA_FOLDER SCENE_PROBE
 set -u
 demo=$1
@@ -67,6 +68,16 @@ for renderer in cpu gpu; do
         "srgb(255,0,0)" | "srgba(255,0,0,1)" | "red") ;;
         *) echo "FAIL: after a second device and a reset ($renderer) the sprite's pixel is $colour"; exit 1 ;;
     esac
+done
+
+# ZOLT_VSYNC=on: 61 presents take at least a second at the display's 60 Hz,
+# with either backend.
+for renderer in cpu gpu; do
+    start=$(date +%s%N)
+    (cd "$data" && ZOLT_VIDEO=window ZOLT_RENDERER=$renderer ZOLT_VSYNC=on ZOLT_AUDIO=null \
+        ZOLT_FRAMES=61 "$demo" >/dev/null 2>&1) || { echo "FAIL: vsync run ($renderer)"; exit 1; }
+    ms=$((($(date +%s%N) - start) / 1000000))
+    [ $ms -ge 950 ] || { echo "FAIL: with vsync ($renderer) 61 frames took only $ms ms"; exit 1; }
 done
 
 echo "backends e2e: headless and CPU window identical, SDL renderer within rounding, window shows the frame ($shown pixels differ)"

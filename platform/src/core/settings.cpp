@@ -154,6 +154,13 @@ std::optional<std::string> ReadRenderer(const std::string& v, Settings& s) {
     return std::nullopt;
 }
 
+std::optional<std::string> ReadVsync(const std::string& v, Settings& s) {
+    if (v == "on") s.vsync = true;
+    else if (v == "off") s.vsync = false;
+    else return Bad("ZOLT_VSYNC", v, "'on' or 'off'");
+    return std::nullopt;
+}
+
 struct Reader {
     const char* name;
     std::optional<std::string> (*read)(const std::string&, Settings&);
@@ -165,7 +172,7 @@ const Reader kReaders[] = {
     {"ZOLT_FRAMES", ReadFrames},   {"ZOLT_INPUT", ReadInput},
     {"ZOLT_CAPTURE", ReadCapture}, {"ZOLT_CAPTURE_FRAMES", ReadCaptureFrames},
     {"ZOLT_AUDIO", ReadAudio},     {"ZOLT_TRACE", ReadTrace},
-    {"ZOLT_RENDERER", ReadRenderer},
+    {"ZOLT_RENDERER", ReadRenderer}, {"ZOLT_VSYNC", ReadVsync},
 };
 
 }  // namespace

@@ -34,6 +34,7 @@ struct Settings {
     std::string audioFile;  // for wav:FILE
     std::string traceFile;  // "-" for standard error
     RendererSetting renderer = RendererSetting::Auto;  // who draws in a window
+    bool vsync = false;  // presentation in a window waits for the display's refresh
 };
 
 using EnvLookup = std::function<const char*(const char* name)>;

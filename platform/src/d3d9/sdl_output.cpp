@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <thread>
 #include <string>
 
 #include "core/settings.h"
@@ -44,9 +46,10 @@ bool DrawsOnProcessor(SDL_Renderer* renderer) {
 bool OpenWindowOutput(Device& device, SDL_Window* window) {
     const RendererSetting setting = GetSettings().renderer;
     if (setting != RendererSetting::Cpu) {
-        SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        const Uint32 vsync = GetSettings().vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+        SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync);
         if (renderer == nullptr && setting == RendererSetting::Gpu) {
-            renderer = SDL_CreateRenderer(window, -1, 0);
+            renderer = SDL_CreateRenderer(window, -1, vsync);
         }
         if (renderer && setting == RendererSetting::Auto && DrawsOnProcessor(renderer)) {
             SDL_DestroyRenderer(renderer);
@@ -80,7 +83,31 @@ void CloseWindowOutput(Device& device) {
     device.native = nullptr;
 }
 
-void PresentToWindow(Device& device) {
+namespace {
+
+// The CPU frame has no display refresh to wait for: with vsync on, frames are
+// paced to the display's refresh rate (60 Hz when it does not say).
+void WaitForRefresh(Device& device, SDL_Window* window) {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window);
+    const int hertz =
+        display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+            ? mode.refresh_rate
+            : 60;
+    using Clock = std::chrono::steady_clock;
+    const int64_t period = 1'000'000'000 / hertz;
+    const int64_t now =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
+            .count();
+    if (device.nextRefresh > now) {
+        std::this_thread::sleep_for(std::chrono::nanoseconds(device.nextRefresh - now));
+        device.nextRefresh += period;
+    } else {
+        device.nextRefresh = now + period;  // late, or the first frame: from now on
+    }
+}
+
+void PutFrameOnWindow(Device& device) {
     if (device.backend == Backend::Gpu) {
         SDL_RenderPresent(device.renderer);
         return;
@@ -94,6 +121,18 @@ void PresentToWindow(Device& device) {
     SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_ARGB8888, device.frame.data(),
                       device.width * 4, surface->format->format, surface->pixels, surface->pitch);
     SDL_UpdateWindowSurface(device.native);
+}
+
+}  // namespace
+
+void PresentToWindow(Device& device) {
+    SDL_Window* window =
+        device.backend == Backend::Gpu ? SDL_RenderGetWindow(device.renderer) : device.native;
+    if (window == nullptr) return;
+    PutFrameOnWindow(device);
+    // SDL's renderer waits for the refresh itself where the driver can; the
+    // pacing only holds back frames that come sooner.
+    if (GetSettings().vsync) WaitForRefresh(device, window);
 }
 
 void ClearOnRenderer(Device& device, DWORD count, const D3DRECT* rects, D3DCOLOR colour) {
