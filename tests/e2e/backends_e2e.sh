@@ -27,11 +27,14 @@ capture() {
     [ -f "$work/$1/frame-000030.png" ] || { echo "FAIL: $1 wrote no frame"; exit 1; }
 }
 capture headless headless auto
+capture again headless auto
 capture cpu window cpu
 capture gpu window gpu
 grep -q '^renderer cpu$' "$work/cpu.trace" || { echo "FAIL: the cpu window did not draw with the CPU renderer"; exit 1; }
 grep -q '^renderer gpu ' "$work/gpu.trace" || { echo "FAIL: the gpu window did not draw with SDL's renderer"; exit 1; }
 
+cmp -s "$work/headless/frame-000030.png" "$work/again/frame-000030.png" ||
+    { echo "FAIL: two headless runs gave different frames"; exit 1; }
 cmp -s "$work/headless/frame-000030.png" "$work/cpu/frame-000030.png" ||
     { echo "FAIL: the CPU window's frame differs from the headless one"; exit 1; }
 differing=$(compare -metric AE -fuzz 3% "$work/cpu/frame-000030.png" "$work/gpu/frame-000030.png" null: 2>&1)
