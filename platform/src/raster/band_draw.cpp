@@ -371,8 +371,8 @@ void DrawBand(const RasterTarget& target, const RasterQuad* quads, const uint32_
         const Shading shading = ShadingOf(quad);
 #endif
         for (int y = first; y < last; ++y) {
-            int begin, end;
-            RowSpan(quad, y, begin, end);
+            int begin = quad.columnBegin, end = quad.columnEnd;  // upright: every row alike
+            if (quad.kind == QuadKind::General) RowSpan(quad, y, begin, end);
             if (begin >= end) continue;
             uint32_t* row = target.pixels + size_t(y) * size_t(target.width);
 #if HWY_TARGET != HWY_SCALAR

@@ -12,6 +12,11 @@ constexpr double kFixedOne = 65536;             // texel coordinates are 16.16
 constexpr double kMaxCorner = 1 << 20;          // pixels from the target's origin
 constexpr int64_t kMaxStep = int64_t{1} << 29;  // texels a pixel, in 16.16
 
+// Rounds half away from zero, as llround does, without a library call.
+int64_t Round(double value) {
+    return static_cast<int64_t>(value < 0 ? value - 0.5 : value + 0.5);
+}
+
 int64_t FloorDiv(int64_t n, int64_t d) {  // d > 0
     return n >= 0 ? n / d : -((-n + d - 1) / d);
 }
@@ -97,7 +102,7 @@ bool SetUpQuad(const QuadDraw& draw, int width, int height, RasterQuad& quad) {
     }
     Point p[4];
     for (int i = 0; i < 4; ++i) {
-        p[i] = Point{std::llround(cornerX[i] * kSubpixels), std::llround(cornerY[i] * kSubpixels)};
+        p[i] = Point{Round(cornerX[i] * kSubpixels), Round(cornerY[i] * kSubpixels)};
     }
     // Around the quad: 0, 1, 3, 2; inside is on the positive side of every
     // edge, so a mirrored quad is walked the other way round.
@@ -130,7 +135,7 @@ bool SetUpQuad(const QuadDraw& draw, int width, int height, RasterQuad& quad) {
     const double anchorX = std::floor(originX), anchorY = std::floor(originY);
     const double s0 = (anchorX + 0.5 - originX) * sx + (anchorY + 0.5 - originY) * sy;
     const double t0 = (anchorX + 0.5 - originX) * tx + (anchorY + 0.5 - originY) * ty;
-    const int levelIndex = ChooseLevel(draw, std::max(std::hypot(sx, tx), std::hypot(sy, ty)));
+    const int levelIndex = ChooseLevel(draw, std::max(std::sqrt(sx * sx + tx * tx), std::sqrt(sy * sy + ty * ty)));
     const TextureLevel& level = draw.texture->levels[size_t(levelIndex)];
     const double toLevel = kFixedOne / double(1 << levelIndex);
     quad.texture = draw.texture->id;
@@ -139,13 +144,13 @@ bool SetUpQuad(const QuadDraw& draw, int width, int height, RasterQuad& quad) {
     quad.top = draw.top >> levelIndex;
     quad.right = std::max(quad.left + 1, std::min(draw.right >> levelIndex, level.width));
     quad.bottom = std::max(quad.top + 1, std::min(draw.bottom >> levelIndex, level.height));
-    quad.ux = std::llround(sx * toLevel);
-    quad.uy = std::llround(sy * toLevel);
-    quad.vx = std::llround(tx * toLevel);
-    quad.vy = std::llround(ty * toLevel);
+    quad.ux = Round(sx * toLevel);
+    quad.uy = Round(sy * toLevel);
+    quad.vx = Round(tx * toLevel);
+    quad.vy = Round(ty * toLevel);
     const int64_t ax = static_cast<int64_t>(anchorX), ay = static_cast<int64_t>(anchorY);
-    quad.u0 = std::llround((draw.left + s0) * toLevel) - quad.ux * ax - quad.uy * ay;
-    quad.v0 = std::llround((draw.top + t0) * toLevel) - quad.vx * ax - quad.vy * ay;
+    quad.u0 = Round((draw.left + s0) * toLevel) - quad.ux * ax - quad.uy * ay;
+    quad.v0 = Round((draw.top + t0) * toLevel) - quad.vx * ax - quad.vy * ay;
     for (int64_t step : {quad.ux, quad.uy, quad.vx, quad.vy}) {
         if (step <= -kMaxStep || step >= kMaxStep) return false;
     }
