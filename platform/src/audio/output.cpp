@@ -7,6 +7,7 @@
 
 #include "core/clock.h"
 #include "core/settings.h"
+#include "core/stop_signals.h"
 
 namespace platform {
 namespace {
@@ -32,6 +33,8 @@ uint64_t FramesDue(ClockPacer& pacer, uint32_t nowMs) {
 }
 
 bool AudioOutput::OpenDevice() {
+    CatchStopSignals();
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     SDL_AudioSpec want{};
     want.freq = kDefaultOutputRate;

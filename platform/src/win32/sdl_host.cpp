@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "core/stop_signals.h"
 #include "core/text.h"
+#include "win32/x11_window_loss.h"
 
 namespace platform {
 namespace {
@@ -14,6 +16,8 @@ SDL_Cursor* customCursor = nullptr;
 }  // namespace
 
 bool SdlStartVideo(std::string& reason) {
+    CatchStopSignals();
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         reason = SDL_GetError();
         return false;
@@ -25,6 +29,7 @@ bool SdlStartVideo(std::string& reason) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
+    WatchX11WindowLoss();
     return true;
 }
 
@@ -67,6 +72,7 @@ unsigned SdlWindowId(const Window& window) {
 void SdlPumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_SYSWMEVENT) NoteX11Event(*event.syswm.msg);
         if (event.type != SDL_WINDOWEVENT) continue;
         Window* window = FindNativeWindow(event.window.windowID);
         if (window == nullptr) continue;
@@ -88,6 +94,9 @@ void SdlPumpEvents() {
                 break;
         }
     }
+    // A window destroyed from outside goes as if its close box was clicked.
+    Window* main = MainWindow();
+    if (main && main->native && TakeX11WindowLoss(main->native)) CloseAsUser();
 }
 
 void SdlMessageBox(const std::string& text, const std::string& caption) {
