@@ -107,10 +107,14 @@ TEST(AppWindow, UnusableCursorFilesChangeNothing) {
     for (auto& [name, content] : files) {
         std::string path = setup.dir + "/" + name;
         if (content != "-") testing_support::WriteFile(path, content);
-        ProbeRun run = RunProbe({"--window", "--cursor", path}, {{"ZOLT_FRAMES", "2"}});
+        ProbeRun run =
+            RunProbe({"--window", "--cursor", path}, {{"ZOLT_FRAMES", "2"}}, "1 focus in\n");
         ASSERT_EQ(run.result.exitCode, 0) << name << run.result.err;
         EXPECT_EQ(run.CountTraced("cursor set"), 0) << name;
         EXPECT_EQ(run.CountTraced("present "), 2) << name;
+        // Told once, though the window installs its cursor at creation and at focus.
+        EXPECT_EQ(run.CountTraced("missing " + path + ": no cursor file that can be read"), 1)
+            << name;
     }
 }
 
@@ -121,6 +125,7 @@ TEST(PlatformSettings, UnreadableSettingsStopTheProgramNamingThem) {
         {{{"ZOLT_VIDEO", "tv"}}, "ZOLT_VIDEO"},
         {{{"ZOLT_FRAMES", "0"}}, "ZOLT_FRAMES"},
         {{{"ZOLT_INPUT", "/nonexistent/script"}}, "ZOLT_INPUT"},
+        {{{"ZOLT_LOG", "loud"}}, "ZOLT_LOG"},
     };
     for (auto& [settings, name] : cases) {
         ProbeRun run = RunProbe({}, settings);

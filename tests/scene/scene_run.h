@@ -63,7 +63,10 @@ public:
              const std::string& input = "", const std::string& clock = "fixed:10") {
         testing_support::WriteFile(dir_ + "/scene.txt", script);
         std::string list;
-        for (int f : frames) list += (list.empty() ? "" : ",") + std::to_string(f);
+        for (int f : frames) {
+            if (!list.empty()) list += ',';
+            list += std::to_string(f);
+        }
         std::map<std::string, std::string> settings = {{"ZOLT_VIDEO", "headless"},
                                                        {"ZOLT_CLOCK", clock},
                                                        {"ZOLT_FRAMES", std::to_string(lastTick)},
@@ -71,6 +74,7 @@ public:
                                                        {"ZOLT_CAPTURE", dir_ + "/capture"},
                                                        {"ZOLT_TRACE", dir_ + "/trace.txt"}};
         if (!list.empty()) settings["ZOLT_CAPTURE_FRAMES"] = list;
+        settings.insert(moreSettings.begin(), moreSettings.end());
         if (!input.empty()) {
             testing_support::WriteFile(dir_ + "/input.txt", input);
             settings["ZOLT_INPUT"] = dir_ + "/input.txt";
@@ -98,6 +102,7 @@ public:
 
     const std::string& Dir() const { return dir_; }
 
+    std::map<std::string, std::string> moreSettings;  // platform settings of the next Run
     testing_support::ProgramResult result;
     std::vector<std::string> out;
     std::vector<std::string> trace;

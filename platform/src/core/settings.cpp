@@ -123,6 +123,13 @@ std::optional<std::string> ReadTrace(const std::string& v, Settings& s) {
     return std::nullopt;
 }
 
+std::optional<std::string> ReadLog(const std::string& v, Settings& s) {
+    if (v == "warn") s.warnings = true;
+    else if (v == "off") s.warnings = false;
+    else return Bad("ZOLT_LOG", v, "'warn' or 'off'");
+    return std::nullopt;
+}
+
 struct Reader {
     const char* name;
     std::optional<std::string> (*read)(const std::string&, Settings&);
@@ -134,6 +141,7 @@ const Reader kReaders[] = {
     {"ZOLT_FRAMES", ReadFrames},   {"ZOLT_INPUT", ReadInput},
     {"ZOLT_CAPTURE", ReadCapture}, {"ZOLT_CAPTURE_FRAMES", ReadCaptureFrames},
     {"ZOLT_AUDIO", ReadAudio},     {"ZOLT_TRACE", ReadTrace},
+    {"ZOLT_LOG", ReadLog},
 };
 
 }  // namespace

@@ -32,6 +32,7 @@ struct Settings {
     AudioSetting audio = AudioSetting::Auto;
     std::string audioFile;  // for wav:FILE
     std::string traceFile;  // "-" for standard error
+    bool warnings = true;   // ZOLT_LOG=warn: warnings go to standard error; off: they do not
 };
 
 using EnvLookup = std::function<const char*(const char* name)>;
