@@ -9,10 +9,14 @@ JOBS ?= $(shell nproc)
 PACKAGES := cmake g++ make pkg-config libsdl2-dev libstb-dev libgtest-dev libbenchmark-dev \
             libfreetype-dev fonts-dejavu-core xvfb xdotool imagemagick libx11-dev clang
 
-CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Our own builds stop at a warning; the build log shows only what went wrong.
+CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOLT_WERROR=ON -DCMAKE_RULE_MESSAGES=OFF \
+               --log-level=WARNING
 ifeq ($(SANITIZE),1)
 CMAKE_FLAGS += -DZOLT_SANITIZE=ON -DZOLT_BENCH=OFF
 endif
+
+DEMOS := $(notdir $(patsubst %/CMakeLists.txt,%,$(wildcard demos/*/CMakeLists.txt)))
 
 .PHONY: all deps build test run captures install clean
 
@@ -33,10 +37,10 @@ deps:
 	fi
 
 $(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
 
 build: deps $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) -j$(JOBS)
+	@MAKEFLAGS=--no-print-directory cmake --build $(BUILD) -j$(JOBS)
 
 # With sanitizers, leaks that system libraries keep for the process's life are
 # not reported as ours.
@@ -49,9 +53,12 @@ test: build
 # input of demos/$(DEMO)/headless-input.txt when there is one, and leaves its
 # last frame and its sound in $(BUILD)/capture/$(DEMO). A demo runs in its data
 # folder, $(BUILD)/demos/$(DEMO).
-run: build
+# Only the demo, its data and the libraries are built for it.
+run: deps $(BUILD)/CMakeCache.txt
+	@if ! echo " $(DEMOS) " | grep -q " $(DEMO) "; then \
+	  echo "no demo $(DEMO); the demos are: $(DEMOS)"; exit 1; fi
+	@MAKEFLAGS=--no-print-directory cmake --build $(BUILD) -j$(JOBS) --target $(DEMO)
 	@bin=$(abspath $(BUILD))/bin/$(DEMO); data=$(BUILD)/demos/$(DEMO); \
-	if [ ! -x $$bin ]; then echo "no demo $(DEMO); the demos are:" $$(ls demos); exit 1; fi; \
 	if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 	  cd $$data && $$bin; \
 	else \
@@ -66,7 +73,6 @@ run: build
 
 # Refreshes the pictures of the demos that README.md shows: each demo runs
 # headless as `make run` runs it, and its last frame goes to docs/captures.
-DEMOS := $(notdir $(patsubst %/CMakeLists.txt,%,$(wildcard demos/*/CMakeLists.txt)))
 captures: build
 	@mkdir -p docs/captures
 	@for demo in $(DEMOS); do \

@@ -138,4 +138,29 @@ TEST(PlatformSettings, UnreadableSettingsStopTheProgramNamingThem) {
         << bad.result.err;
 }
 
+TEST(PlatformSettings, WithoutASoundCardOneMessageSaysSoundGoesNowhere) {
+    std::ifstream cards("/proc/asound/cards");
+    std::string first;
+    if (cards && std::getline(cards, first) && first.find("no soundcards") == std::string::npos)
+        GTEST_SKIP() << "this machine has a sound card";
+    struct Case {
+        std::string audio, log;
+        int messages;
+    };
+    for (const Case& c : {Case{"", "", 1}, Case{"device", "warn", 1}, Case{"", "off", 0}}) {
+        ProbeRun run =
+            RunProbe({}, {{"ZOLT_FRAMES", "3"}, {"ZOLT_AUDIO", c.audio}, {"ZOLT_LOG", c.log}});
+        EXPECT_EQ(run.result.exitCode, 0) << run.result.err;
+        std::vector<std::string> err = testing_support::Lines(run.result.err);
+        int told = 0, alsa = 0;
+        for (const std::string& line : err) {
+            told += line.rfind("zolt: no audio device", 0) == 0 &&
+                    line.find("sound goes nowhere") != std::string::npos;
+            alsa += line.rfind("ALSA", 0) == 0;
+        }
+        EXPECT_EQ(told, c.messages) << "ZOLT_AUDIO=" << c.audio << "\n" << run.result.err;
+        EXPECT_EQ(alsa, 0) << run.result.err;
+    }
+}
+
 }  // namespace
