@@ -183,7 +183,7 @@ int FramesDrawing(const wchar_t* name) {
 
 TEST_F(TextureRegistry, AMissingNameInABigTreeKeepsTheFrameRate) {
     for (int d = 0; d < 50; ++d) {
-        fs::path folder = "d" + std::to_string(d);
+        fs::path folder = std::to_string(d) + "-files";
         fs::create_directory(folder);
         for (int f = 0; f < 1000; ++f) std::ofstream(folder / std::to_string(f)) << 'x';
     }

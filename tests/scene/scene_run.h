@@ -62,11 +62,7 @@ public:
     void Run(const std::string& script, const std::vector<int>& frames, int lastTick,
              const std::string& input = "", const std::string& clock = "fixed:10") {
         testing_support::WriteFile(dir_ + "/scene.txt", script);
-        std::string list;
-        for (int f : frames) {
-            if (!list.empty()) list += ',';
-            list += std::to_string(f);
-        }
+        std::string list = testing_support::CommaList(frames);
         std::map<std::string, std::string> settings = {{"ZOLT_VIDEO", "headless"},
                                                        {"ZOLT_CLOCK", clock},
                                                        {"ZOLT_FRAMES", std::to_string(lastTick)},
