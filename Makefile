@@ -10,10 +10,14 @@ PACKAGES := cmake g++ make pkg-config libsdl2-dev libstb-dev libpng-dev libjpeg6
             libgtest-dev libbenchmark-dev libhwy-dev \
             libfreetype-dev fonts-dejavu-core xvfb xdotool imagemagick libx11-dev clang
 
-CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Our own builds stop at a warning; the build log shows only what went wrong.
+CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOLT_WERROR=ON -DCMAKE_RULE_MESSAGES=OFF \
+               --log-level=WARNING
 ifeq ($(SANITIZE),1)
 CMAKE_FLAGS += -DZOLT_SANITIZE=ON -DZOLT_BENCH=OFF
 endif
+
+DEMOS := $(notdir $(patsubst %/CMakeLists.txt,%,$(wildcard demos/*/CMakeLists.txt)))
 
 .PHONY: all deps build test fuzz run captures install clean
 
@@ -34,10 +38,10 @@ deps:
 	fi
 
 $(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
 
 build: deps $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) -j$(JOBS)
+	@MAKEFLAGS=--no-print-directory cmake --build $(BUILD) -j$(JOBS)
 
 # With sanitizers, leaks that system libraries keep for the process's life are
 # not reported as ours.
@@ -64,16 +68,20 @@ fuzz: deps
 	  if [ $$rc -ne 0 ]; then echo "$$out" | tail -n 40; exit 1; fi; \
 	done
 
-# With a display the demo opens its window; without one it runs headless on a
+# With a display the demo opens its window, its frames kept to the display's
+# refresh (ZOLT_VSYNC=on unless set otherwise); without one it runs headless on a
 # fixed clock of 16 ms a tick for $(TICKS) ticks (about 20 s), with the scripted
 # input of demos/$(DEMO)/headless-input.txt when there is one, and leaves its
 # last frame and its sound in $(BUILD)/capture/$(DEMO). A demo runs in its data
 # folder, $(BUILD)/demos/$(DEMO).
-run: build
+# Only the demo, its data and the libraries are built for it.
+run: deps $(BUILD)/CMakeCache.txt
+	@if ! echo " $(DEMOS) " | grep -q " $(DEMO) "; then \
+	  echo "no demo $(DEMO); the demos are: $(DEMOS)"; exit 1; fi
+	@MAKEFLAGS=--no-print-directory cmake --build $(BUILD) -j$(JOBS) --target $(DEMO)
 	@bin=$(abspath $(BUILD))/bin/$(DEMO); data=$(BUILD)/demos/$(DEMO); \
-	if [ ! -x $$bin ]; then echo "no demo $(DEMO); the demos are:" $$(ls demos); exit 1; fi; \
 	if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
-	  cd $$data && $$bin; \
+	  cd $$data && ZOLT_VSYNC=$${ZOLT_VSYNC:-on} $$bin; \
 	else \
 	  out=$(abspath $(BUILD))/capture/$(DEMO); rm -rf $$out; mkdir -p $$out; \
 	  script=$(abspath demos/$(DEMO))/headless-input.txt; \
@@ -86,7 +94,6 @@ run: build
 
 # Refreshes the pictures of the demos that README.md shows: each demo runs
 # headless as `make run` runs it, and its last frame goes to docs/captures.
-DEMOS := $(notdir $(patsubst %/CMakeLists.txt,%,$(wildcard demos/*/CMakeLists.txt)))
 captures: build
 	@mkdir -p docs/captures
 	@for demo in $(DEMOS); do \

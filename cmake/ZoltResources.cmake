@@ -156,10 +156,16 @@ struct Registration {
 }  // namespace
 ")
 
+  # The platform's headers: from the installed package, or from this source tree.
+  if(DEFINED ZOLT_PLATFORM_INCLUDE_DIR)
+    set(include_dir ${ZOLT_PLATFORM_INCLUDE_DIR})
+  else()
+    set(include_dir ${PROJECT_SOURCE_DIR}/platform/include)
+  endif()
   target_sources(${target} PRIVATE ${source})
   set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES
     OBJECT_DEPENDS "${files}"
-    INCLUDE_DIRECTORIES "${PROJECT_SOURCE_DIR}/platform/include")
+    INCLUDE_DIRECTORIES "${include_dir}")
   if(needs_assets)
     _zolt_asset_targets(generators ${PROJECT_SOURCE_DIR}/tools)
     if(generators)

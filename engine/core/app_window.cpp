@@ -1,12 +1,16 @@
 #include "core/app_window.h"
 
 #include "core/engine_state.h"
+#include "resources/missing_names.h"
 #include "zolt.h"
 
 namespace {
 
 void InstallCursorFrom(const wchar_t* file) {
-    if (HCURSOR cursor = LoadCursorFromFileW(file)) SetSystemCursor(cursor, OCR_NORMAL);
+    if (HCURSOR cursor = LoadCursorFromFileW(file))
+        SetSystemCursor(cursor, OCR_NORMAL);
+    else
+        ReportMissing(file, L"no cursor file that can be read in " + CurrentFolderName());
 }
 
 // The outer rectangle of a window of the requested size on a screen of sw x sh.

@@ -1,8 +1,12 @@
 #include "resources/file_search.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <vector>
+
+#include "core/engine_state.h"
+#include "resources/missing_names.h"
 
 namespace {
 
@@ -99,11 +103,26 @@ bool WalkFolder(const std::wstring& prefix, const FileVisitor& visitFile) {
 std::optional<std::wstring> FindResourceFile(const wchar_t* name) {
     if (name == nullptr) return std::nullopt;
     std::wstring sought = name;
+    // A name missing a moment ago is taken as still missing for a second, so a
+    // name drawn every frame does not cost a walk of the whole tree each time.
+    using Clock = std::chrono::steady_clock;
+    auto& misses = engine.resources.misses;
+    auto key = std::make_pair(CurrentFolderName(), sought);
+    auto missed = misses.find(key);
+    Clock::time_point now = Clock::now();
+    if (missed != misses.end() && now - missed->second < std::chrono::seconds(1)) {
+        return std::nullopt;
+    }
     std::optional<std::wstring> found;
     WalkFolder(L"", [&](const std::wstring& prefix, const WIN32_FIND_DATAW& entry) {
         if (sought != entry.cFileName) return false;
         found = prefix + entry.cFileName;
         return true;
     });
+    if (found) {
+        if (missed != misses.end()) misses.erase(missed);
+    } else {
+        misses[key] = now;
+    }
     return found;
 }

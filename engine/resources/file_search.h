@@ -17,5 +17,6 @@ using FileVisitor = std::function<bool(const std::wstring& prefix, const WIN32_F
 bool WalkFolder(const std::wstring& prefix, const FileVisitor& visitFile);
 
 // The path, relative to the current folder, of the first file whose name is
-// exactly name in that walk; nothing when there is none or name is null.
+// exactly name in that walk; nothing when there is none or name is null. A name
+// not found in a folder is not searched for there again within a second.
 std::optional<std::wstring> FindResourceFile(const wchar_t* name);

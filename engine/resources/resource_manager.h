@@ -2,7 +2,10 @@
 // preload walk found. Everything registered stays until the library unloads.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +31,10 @@ struct ResourceManager {
     std::vector<SoundData*> sounds;       // the sound data registry
     std::vector<ResourceFile> files;      // files found by every preload walk
     const wchar_t* rootFolder = nullptr;  // the latest InitResources folder, read only then
+    // Names searched for in vain, by folder and name, with the time of that walk:
+    // the tree is walked again for them at most once a second.
+    std::map<std::pair<std::wstring, std::wstring>, std::chrono::steady_clock::time_point> misses;
+    std::set<std::wstring> reportedNames;  // names already told as missing
 };
 
 // At unload: sound data first, then the files list, then the tables' storage.

@@ -4,6 +4,7 @@
 
 #include "core/engine_state.h"
 #include "resources/file_search.h"
+#include "resources/missing_names.h"
 
 SoundData* GetSoundData(const wchar_t* name) {
     if (name == nullptr) return nullptr;
@@ -20,6 +21,7 @@ bool LoadSoundData(const wchar_t* name) {
     data->wave = new WaveFile;
     std::optional<std::wstring> path = FindResourceFile(name);
     if (data->wave->Open(path ? path->c_str() : nullptr) != S_OK) {
+        ReportMissing(name, path);
         DestroySoundData(data);
         return false;
     }

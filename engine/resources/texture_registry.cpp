@@ -4,6 +4,7 @@
 
 #include "core/engine_state.h"
 #include "resources/file_search.h"
+#include "resources/missing_names.h"
 
 IDirect3DTexture9* GetTexture(const wchar_t* name) {
     std::vector<TextureEntry>& textures = engine.resources.textures;
@@ -20,6 +21,7 @@ bool LoadTexture(const wchar_t* name) {
     std::optional<std::wstring> path = FindResourceFile(name);
     IDirect3DTexture9* texture = nullptr;
     if (D3DXCreateTextureFromFileW(engine.device, path ? path->c_str() : nullptr, &texture) != 0) {
+        ReportMissing(name, path);
         return false;
     }
     engine.resources.textures.push_back(TextureEntry{name, texture});

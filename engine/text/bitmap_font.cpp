@@ -6,6 +6,7 @@
 #include "core/engine_state.h"
 #include "core/numbers.h"
 #include "resources/file_search.h"
+#include "resources/missing_names.h"
 #include "zolt.h"
 
 int32_t GlyphCode(wchar_t ch) {
@@ -21,6 +22,8 @@ void LoadGlyphWidths(BitmapFont& font, const wchar_t* path) {
     if (std::FILE* file = _wfopen(path, L"rb")) {
         std::fread(bytes, 1, sizeof bytes, file);
         std::fclose(file);
+    } else {
+        ReportMissing(path, L"cannot be read in " + CurrentFolderName());
     }
     for (int c = 0; c < 256; ++c) font.glyphWidths[c] = static_cast<int8_t>(bytes[2 * c]);
 }
@@ -35,7 +38,10 @@ void TextIni(const wchar_t* textureFile, const wchar_t* metricsFile, int size) {
     font.texture = nullptr;
     D3DXCreateSprite(engine.device, &font.sprite);
     std::optional<std::wstring> path = FindResourceFile(textureFile);
-    D3DXCreateTextureFromFileW(engine.device, path ? path->c_str() : nullptr, &font.texture);
+    if (D3DXCreateTextureFromFileW(engine.device, path ? path->c_str() : nullptr, &font.texture) !=
+        0) {
+        ReportMissing(textureFile, path);
+    }
     LoadGlyphWidths(font, metricsFile);
     font.ready = true;
 }

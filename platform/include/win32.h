@@ -144,6 +144,11 @@ PLATFORM_API UINT GetDlgItemTextW(HWND dialog, int item, LPWSTR text, int size);
 PLATFORM_API int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type);
 PLATFORM_API void Sleep(DWORD milliseconds);
 
+// A program's message to whoever watches it, as a Windows program writes to the
+// debugger: one line on standard error ("zolt: TEXT", unless ZOLT_LOG=off) and
+// in the trace as TEXT. A trailing line break is dropped.
+PLATFORM_API void OutputDebugStringW(LPCWSTR text);
+
 // Cursors, icons, stock objects. A cursor file is a Windows .cur file.
 PLATFORM_API HCURSOR LoadCursorFromFileW(LPCWSTR fileName);
 PLATFORM_API HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name);

@@ -108,10 +108,14 @@ TEST(AppWindow, UnusableCursorFilesChangeNothing) {
     for (auto& [name, content] : files) {
         std::string path = setup.dir + "/" + name;
         if (content != "-") testing_support::WriteFile(path, content);
-        ProbeRun run = RunProbe({"--window", "--cursor", path}, {{"ZOLT_FRAMES", "2"}});
+        ProbeRun run =
+            RunProbe({"--window", "--cursor", path}, {{"ZOLT_FRAMES", "2"}}, "1 focus in\n");
         ASSERT_EQ(run.result.exitCode, 0) << name << run.result.err;
         EXPECT_EQ(run.CountTraced("cursor set"), 0) << name;
         EXPECT_EQ(run.CountTraced("present "), 2) << name;
+        // Told once, though the window installs its cursor at creation and at focus.
+        EXPECT_EQ(run.CountTraced("missing " + path + ": no cursor file that can be read"), 1)
+            << name;
     }
 }
 
@@ -123,6 +127,7 @@ TEST(PlatformSettings, UnreadableSettingsStopTheProgramNamingThem) {
         {{{"ZOLT_FRAMES", "0"}}, "ZOLT_FRAMES"},
         {{{"ZOLT_INPUT", "/nonexistent/script"}}, "ZOLT_INPUT"},
         {{{"ZOLT_INPUT", "/"}}, "ZOLT_INPUT"},  // a folder is no script
+        {{{"ZOLT_LOG", "loud"}}, "ZOLT_LOG"},
     };
     for (auto& [settings, name] : cases) {
         ProbeRun run = RunProbe({}, settings);
@@ -162,6 +167,31 @@ TEST(PlatformSettings, OutputPathsGetTheirFoldersOrStopTheProgram) {
         EXPECT_EQ(run.result.exitCode, 2) << name << " " << value;
         EXPECT_NE(run.result.err.find(name + ": cannot write"), std::string::npos)
             << run.result.err;
+    }
+}
+
+TEST(PlatformSettings, WithoutASoundCardOneMessageSaysSoundGoesNowhere) {
+    std::ifstream cards("/proc/asound/cards");
+    std::string first;
+    if (cards && std::getline(cards, first) && first.find("no soundcards") == std::string::npos)
+        GTEST_SKIP() << "this machine has a sound card";
+    struct Case {
+        std::string audio, log;
+        int messages;
+    };
+    for (const Case& c : {Case{"", "", 1}, Case{"device", "warn", 1}, Case{"", "off", 0}}) {
+        ProbeRun run =
+            RunProbe({}, {{"ZOLT_FRAMES", "3"}, {"ZOLT_AUDIO", c.audio}, {"ZOLT_LOG", c.log}});
+        EXPECT_EQ(run.result.exitCode, 0) << run.result.err;
+        std::vector<std::string> err = testing_support::Lines(run.result.err);
+        int told = 0, alsa = 0;
+        for (const std::string& line : err) {
+            told += line.rfind("zolt: no audio device", 0) == 0 &&
+                    line.find("sound goes nowhere") != std::string::npos;
+            alsa += line.rfind("ALSA", 0) == 0;
+        }
+        EXPECT_EQ(told, c.messages) << "ZOLT_AUDIO=" << c.audio << "\n" << run.result.err;
+        EXPECT_EQ(alsa, 0) << run.result.err;
     }
 }
 

@@ -73,8 +73,7 @@ double Rms(const std::vector<float>& samples, int rate, double from, double to) 
 DemoRun::DemoRun(const std::string& name, const std::string& program, const std::string& input,
                  const std::vector<int>& frames, int lastTick, const std::string& clock)
     : dir(testing_support::MakeTempDir()) {
-    std::string list;
-    for (int f : frames) list += (list.empty() ? "" : ",") + std::to_string(f);
+    std::string list = testing_support::CommaList(frames);
     testing_support::WriteFile(dir + "/input.txt", input);
     std::map<std::string, std::string> settings = {{"ZOLT_VIDEO", "headless"},
                                                    {"ZOLT_CLOCK", clock},

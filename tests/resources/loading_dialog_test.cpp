@@ -32,8 +32,11 @@ ProbeRun RunWithFolder(const fs::path& folder, int times = 1) {
 
 TEST(LoadingDialog, CountsUpToExactly100ThenClosesAfter250MsAndTheWindowShows) {
     fs::path dir = testing_support::MakeTempDir();
-    for (int i = 0; i < 150; ++i)
-        WriteFileOfSize(dir / ("f" + std::to_string(i) + ".png"), 100 + i * 7);
+    for (int i = 0; i < 150; ++i) {
+        std::string name = "f";
+        name += std::to_string(i) + ".png";
+        WriteFileOfSize(dir / name, 100 + i * 7);
+    }
     WriteFileOfSize(dir / "big" / "huge.wav", 90000);  // one file worth many percent
     ProbeRun run = RunWithFolder(dir);
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err;

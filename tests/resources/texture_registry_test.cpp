@@ -6,8 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "core/engine_state.h"
 #include "platform_test.h"
@@ -194,6 +196,46 @@ TEST_F(TextureRegistry, LongNamesAndPathsAreHandledWhole) {
     IDirect3DTexture9* texture = GetTexture(fs::path(longName).wstring().c_str());
     ASSERT_NE(texture, nullptr);
     EXPECT_NE(GetTexture((std::wstring(120, L'n') + L"x.png").c_str()), texture);
+}
+
+TEST_F(TextureRegistry, AMissingNameIsSearchedForAgainAfterASecondAndPerFolder) {
+    EXPECT_EQ(FindResourceFile(L"late.png"), std::nullopt);
+    WritePng("late.png", 1);
+    WritePng("other/late.png", 2);
+    // Missing a moment ago: taken as missing without walking the tree again.
+    EXPECT_EQ(FindResourceFile(L"late.png"), std::nullopt);
+    EXPECT_EQ(GetTexture(L"late.png"), nullptr);
+    // Another folder is another search.
+    fs::current_path("other");
+    EXPECT_EQ(FindResourceFile(L"late.png"), L"late.png");
+    fs::current_path(root_);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1050));
+    EXPECT_TRUE(FindResourceFile(L"late.png"));
+    EXPECT_NE(GetTexture(L"late.png"), nullptr);
+}
+
+// Frames drawn in a second and a half, each drawing name.
+int FramesDrawing(const wchar_t* name) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+    int frames = 0;
+    for (; std::chrono::steady_clock::now() < end; ++frames) {
+        DrawSprite(name, 0, 0, 8, 8, 0, 0, 1.0f, 0xFFFFFFFF);
+        Render();
+    }
+    return frames;
+}
+
+TEST_F(TextureRegistry, AMissingNameInABigTreeKeepsTheFrameRate) {
+    for (int d = 0; d < 50; ++d) {
+        fs::path folder = std::to_string(d) + "-files";
+        fs::create_directory(folder);
+        for (int f = 0; f < 1000; ++f) std::ofstream(folder / std::to_string(f)) << 'x';
+    }
+    WritePng("here.png", 1);
+    int found = FramesDrawing(L"here.png");
+    int missing = FramesDrawing(L"nowhere.png");
+    EXPECT_GT(2 * missing, found) << missing << " frames with a missing name, " << found
+                                  << " with a found one";
 }
 
 }  // namespace

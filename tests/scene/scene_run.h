@@ -62,8 +62,7 @@ public:
     void Run(const std::string& script, const std::vector<int>& frames, int lastTick,
              const std::string& input = "", const std::string& clock = "fixed:10") {
         testing_support::WriteFile(dir_ + "/scene.txt", script);
-        std::string list;
-        for (int f : frames) list += (list.empty() ? "" : ",") + std::to_string(f);
+        std::string list = testing_support::CommaList(frames);
         std::map<std::string, std::string> settings = {{"ZOLT_VIDEO", "headless"},
                                                        {"ZOLT_CLOCK", clock},
                                                        {"ZOLT_FRAMES", std::to_string(lastTick)},
@@ -71,6 +70,7 @@ public:
                                                        {"ZOLT_CAPTURE", dir_ + "/capture"},
                                                        {"ZOLT_TRACE", dir_ + "/trace.txt"}};
         if (!list.empty()) settings["ZOLT_CAPTURE_FRAMES"] = list;
+        settings.insert(moreSettings.begin(), moreSettings.end());
         if (!input.empty()) {
             testing_support::WriteFile(dir_ + "/input.txt", input);
             settings["ZOLT_INPUT"] = dir_ + "/input.txt";
@@ -98,6 +98,7 @@ public:
 
     const std::string& Dir() const { return dir_; }
 
+    std::map<std::string, std::string> moreSettings;  // platform settings of the next Run
     testing_support::ProgramResult result;
     std::vector<std::string> out;
     std::vector<std::string> trace;

@@ -109,4 +109,13 @@ void WriteFile(const std::string& path, const std::string& content) {
     std::ofstream(path, std::ios::binary) << content;
 }
 
+std::string CommaList(const std::vector<int>& numbers) {
+    std::string list;
+    for (int n : numbers) {
+        if (!list.empty()) list += ',';
+        list += std::to_string(n);
+    }
+    return list;
+}
+
 }  // namespace testing_support

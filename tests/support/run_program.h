@@ -26,5 +26,7 @@ std::string MakeTempDir();
 std::vector<std::string> ReadLines(const std::string& path);
 void WriteFile(const std::string& path, const std::string& content);
 std::vector<std::string> Lines(const std::string& text);
+// Numbers joined by commas, as ZOLT_CAPTURE_FRAMES takes them: "2,30".
+std::string CommaList(const std::vector<int>& numbers);
 
 }  // namespace testing_support

@@ -10,6 +10,9 @@
 #include "core/clock.h"
 #include "core/output_path.h"
 #include "core/settings.h"
+#include "core/stop_signals.h"
+#include "core/warning.h"
+#include "audio/sound_card.h"
 
 namespace platform {
 namespace {
@@ -35,6 +38,9 @@ uint64_t FramesDue(ClockPacer& pacer, uint32_t nowMs) {
 }
 
 bool AudioOutput::OpenDevice() {
+    CatchStopSignals();
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (NoSoundCard()) SilenceAlsaErrors();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     SDL_AudioSpec want{};
     want.freq = kDefaultOutputRate;
@@ -114,7 +120,10 @@ AudioOutput* OpenAudioOutput() {
     std::unique_ptr<AudioOutput> made(new AudioOutput());
     AudioSetting setting = GetSettings().audio;
     if (setting == AudioSetting::Device || setting == AudioSetting::Auto) {
-        if (!made->OpenDevice() && setting == AudioSetting::Device) return nullptr;
+        if (!made->OpenDevice()) {
+            Warn(std::string("no audio device (") + SDL_GetError() + "); sound goes nowhere");
+            if (setting == AudioSetting::Device) return nullptr;
+        }
     }
     if (!made->mixer_) made->OpenClocked();
     output = made.release();

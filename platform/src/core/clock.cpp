@@ -1,10 +1,12 @@
 #include "core/clock.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
 
 #include "core/settings.h"
+#include "core/stop_signals.h"
 
 namespace platform {
 namespace {
@@ -26,7 +28,14 @@ void ClockSleep(uint32_t milliseconds) {
         fixedNow += milliseconds;
         return;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    // In short steps, so a stop signal ends a long sleep and the program can close.
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    constexpr auto kStep = std::chrono::milliseconds(50);
+    while (!StopRequested()) {
+        auto left = end - std::chrono::steady_clock::now();
+        if (left <= std::chrono::steady_clock::duration::zero()) break;
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, kStep));
+    }
 }
 
 void ClockBeginTick() {
@@ -34,6 +43,8 @@ void ClockBeginTick() {
     if (GetSettings().fixedClock) fixedNow += GetSettings().clockStep;
 }
 
-uint64_t CurrentTick() { return tick.load(); }
+uint64_t CurrentTick() {
+    return tick.load();
+}
 
 }  // namespace platform

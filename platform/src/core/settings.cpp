@@ -161,6 +161,13 @@ std::optional<std::string> ReadVsync(const std::string& v, Settings& s) {
     return std::nullopt;
 }
 
+std::optional<std::string> ReadLog(const std::string& v, Settings& s) {
+    if (v == "warn") s.warnings = true;
+    else if (v == "off") s.warnings = false;
+    else return Bad("ZOLT_LOG", v, "'warn' or 'off'");
+    return std::nullopt;
+}
+
 struct Reader {
     const char* name;
     std::optional<std::string> (*read)(const std::string&, Settings&);
@@ -173,6 +180,7 @@ const Reader kReaders[] = {
     {"ZOLT_CAPTURE", ReadCapture}, {"ZOLT_CAPTURE_FRAMES", ReadCaptureFrames},
     {"ZOLT_AUDIO", ReadAudio},     {"ZOLT_TRACE", ReadTrace},
     {"ZOLT_RENDERER", ReadRenderer}, {"ZOLT_VSYNC", ReadVsync},
+    {"ZOLT_LOG", ReadLog},
 };
 
 }  // namespace

@@ -35,6 +35,7 @@ struct Settings {
     std::string traceFile;  // "-" for standard error
     RendererSetting renderer = RendererSetting::Auto;  // who draws in a window
     bool vsync = false;  // presentation in a window waits for the display's refresh
+    bool warnings = true;   // ZOLT_LOG=warn: warnings go to standard error; off: they do not
 };
 
 using EnvLookup = std::function<const char*(const char* name)>;

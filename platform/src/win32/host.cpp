@@ -12,7 +12,10 @@
 namespace platform {
 namespace {
 
+bool chosen = false;
+
 bool ChooseWindowed() {
+    chosen = true;
     const Settings& settings = GetSettings();
     if (settings.video == VideoSetting::Headless) return false;
     std::string reason;
@@ -67,7 +70,9 @@ void HostSetCursor(int width, int height, int hotX, int hotY, const uint8_t* rgb
 }
 
 void HostRestoreCursor() {
-    if (HostWindowed()) SdlRestoreCursor();
+    // Nothing to restore before the host has started (a program that made no
+    // window): starting a display only for this would be wasted, and noisy.
+    if (chosen && HostWindowed()) SdlRestoreCursor();
 }
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 
 #include "core/clock.h"
 #include "core/settings.h"
+#include "core/stop_signals.h"
 #include "win32/host.h"
 #include "win32/script_events.h"
 #include "win32/window.h"
@@ -79,10 +80,7 @@ bool PrepareNextTick() {
     uint64_t done = CurrentTick();
     if (settings.frames && done >= *settings.frames && !closeRequested) {
         closeRequested = true;
-        if (Window* main = MainWindow())
-            PostMessageW(main->handle, WM_CLOSE, 0, 0);
-        else
-            PostQuitMessage(0);
+        CloseAsUser();
         if (PendingForThisThread()) return true;
     }
     if (scriptAppliedThrough < done + 1) {
@@ -100,6 +98,8 @@ using namespace platform;
 
 BOOL PeekMessageW(MSG* msg, HWND filter, UINT min, UINT max, UINT remove) {
     if (msg == nullptr) return FALSE;
+    CatchStopSignals();
+    if (TakeStopRequest()) CloseAsUser();
     HostPumpEvents();
     bool removing = (remove & PM_REMOVE) != 0;
     while (true) {

@@ -46,10 +46,7 @@ void Apply(const ScriptEvent& event) {
             if (main) MoveFocus(main->handle);
             break;
         case ScriptEventKind::Close:
-            if (main)
-                PostMessageW(main->handle, WM_CLOSE, 0, 0);
-            else
-                PostQuitMessage(0);
+            CloseAsUser();
             break;
         case ScriptEventKind::DeviceLost:
             SetDeviceCondition(DeviceCondition::Lost);

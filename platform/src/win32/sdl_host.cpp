@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "core/device_condition.h"
+#include "core/stop_signals.h"
 #include "core/text.h"
+#include "win32/x11_window_loss.h"
 
 namespace platform {
 namespace {
@@ -15,6 +17,8 @@ SDL_Cursor* customCursor = nullptr;
 }  // namespace
 
 bool SdlStartVideo(std::string& reason) {
+    CatchStopSignals();
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         reason = SDL_GetError();
         return false;
@@ -26,6 +30,7 @@ bool SdlStartVideo(std::string& reason) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
+    WatchX11WindowLoss();
     return true;
 }
 
@@ -72,6 +77,7 @@ void SdlPumpEvents() {
             ReportRendererReset();
             continue;
         }
+        if (event.type == SDL_SYSWMEVENT) NoteX11Event(*event.syswm.msg);
         if (event.type != SDL_WINDOWEVENT) continue;
         Window* window = FindNativeWindow(event.window.windowID);
         if (window == nullptr) continue;
@@ -93,6 +99,9 @@ void SdlPumpEvents() {
                 break;
         }
     }
+    // A window destroyed from outside goes as if its close box was clicked.
+    Window* main = MainWindow();
+    if (main && main->native && TakeX11WindowLoss(main->native)) CloseAsUser();
 }
 
 void SdlMessageBox(const std::string& text, const std::string& caption) {

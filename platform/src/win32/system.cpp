@@ -1,7 +1,8 @@
-// The message box, rectangles, sleeping and the millisecond clock.
+// The message box, debug output, rectangles, sleeping and the millisecond clock.
 #include "core/clock.h"
 #include "core/text.h"
 #include "core/trace.h"
+#include "core/warning.h"
 #include "win32/host.h"
 
 using namespace platform;
@@ -12,6 +13,13 @@ int MessageBoxW(HWND, LPCWSTR text, LPCWSTR caption, UINT) {
     // Without a caption the system's own one is shown.
     HostShowMessageBox(message, caption ? WideToUtf8(caption) : std::string("Error"));
     return IDOK;
+}
+
+void OutputDebugStringW(LPCWSTR text) {
+    std::string line = WideToUtf8(text);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    Trace(line);
+    Warn(line);
 }
 
 BOOL SetRect(RECT* rect, int left, int top, int right, int bottom) {

@@ -58,6 +58,13 @@ Window* MainWindow() {
     return nullptr;
 }
 
+void CloseAsUser() {
+    if (Window* main = MainWindow())
+        PostMessageW(main->handle, WM_CLOSE, 0, 0);
+    else
+        PostQuitMessage(0);
+}
+
 Window* WindowNeedingPaint(HWND filter) {
     for (auto& [id, window] : windows) {
         if (window->visible && window->invalid && window->thread == std::this_thread::get_id() &&

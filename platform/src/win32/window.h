@@ -34,6 +34,9 @@ struct Window {
 Window* FindWindow(HWND handle);
 // The window the host closes on a user's request: the first live top-level one.
 Window* MainWindow();
+// Closes the main window as its close box does (WM_CLOSE), or ends the
+// thread's loop (WM_QUIT) when there is none.
+void CloseAsUser();
 // A visible window of this thread that needs painting (of filter, when given).
 Window* WindowNeedingPaint(HWND filter);
 // The window SDL knows by this id.
