@@ -1,6 +1,7 @@
 // Nanoseconds per sprite for a frame of Draws and its End, every quad of one
 // 8 x 8 texture, each with its own transform as the engine's scene sets it:
-// upright, or each turned by its own angle.
+// upright, or each turned by its own angle; or of the Draws alone, the work
+// done for each sprite before any pixel.
 #include <benchmark/benchmark.h>
 #include <stb_image_write.h>
 
@@ -47,13 +48,16 @@ void DrawAndEnd(benchmark::State& state) {
         D3DXMatrixTransformation2D(&transforms[i], nullptr, 0, &scaling, &centre,
                                    turned ? 0.01f * i : 0, &at);
     }
+    const bool drawsOnly = state.range(2) != 0;
     for (auto _ : state) {
         sprite->Begin(D3DXSPRITE_ALPHABLEND);
         for (const D3DXMATRIX& transform : transforms) {
             sprite->SetTransform(&transform);
             sprite->Draw(texture, nullptr, nullptr, nullptr, 0xFFFFFFFF);
         }
+        if (drawsOnly) state.PauseTiming();  // the per-sprite work before any pixel
         sprite->End();
+        if (drawsOnly) state.ResumeTiming();
     }
     // Inverted rate of sprites per nanosecond: nanoseconds per sprite.
     state.counters["ns_per_sprite"] =
@@ -65,8 +69,8 @@ void DrawAndEnd(benchmark::State& state) {
 }
 
 BENCHMARK(DrawAndEnd)
-    ->ArgsProduct({{10000, 100000}, {0, 1}})
-    ->ArgNames({"quads", "turned"})
+    ->ArgsProduct({{10000, 100000}, {0, 1}, {0, 1}})
+    ->ArgNames({"quads", "turned", "draws_only"})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -37,6 +37,11 @@ void Narrow(int64_t coefficient, int64_t constant, int& begin, int& end) {
     }
 }
 
+// The first pixel whose centre lies at or after a position in 1/256 pixel,
+// and the last whose centre lies at or before it (shifts floor).
+int64_t FirstCentreFrom(int64_t subpixels) { return -((128 - subpixels) >> 8); }
+int64_t LastCentreTo(int64_t subpixels) { return (subpixels - 128) >> 8; }
+
 struct Point {
     int64_t x, y;  // 1/256 pixel
 };
@@ -120,10 +125,10 @@ bool SetUpQuad(const QuadDraw& draw, int width, int height, RasterQuad& quad) {
     const int64_t boxRight = std::max({p[0].x, p[1].x, p[2].x, p[3].x});
     const int64_t boxTop = std::min({p[0].y, p[1].y, p[2].y, p[3].y});
     const int64_t boxBottom = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
-    quad.columnBegin = static_cast<int>(std::max<int64_t>(0, -FloorDiv(128 - boxLeft, 256)));
-    quad.columnEnd = static_cast<int>(std::min<int64_t>(width, FloorDiv(boxRight - 128, 256) + 1));
-    quad.rowBegin = static_cast<int>(std::max<int64_t>(0, -FloorDiv(128 - boxTop, 256)));
-    quad.rowEnd = static_cast<int>(std::min<int64_t>(height, FloorDiv(boxBottom - 128, 256) + 1));
+    quad.columnBegin = static_cast<int>(std::max<int64_t>(0, FirstCentreFrom(boxLeft)));
+    quad.columnEnd = static_cast<int>(std::min<int64_t>(width, LastCentreTo(boxRight) + 1));
+    quad.rowBegin = static_cast<int>(std::max<int64_t>(0, FirstCentreFrom(boxTop)));
+    quad.rowEnd = static_cast<int>(std::min<int64_t>(height, LastCentreTo(boxBottom) + 1));
     if (quad.columnBegin >= quad.columnEnd || quad.rowBegin >= quad.rowEnd) return false;
 
     // Where a pixel centre lies in the source rectangle, in level-0 texels.
@@ -175,10 +180,10 @@ bool SetUpQuad(const QuadDraw& draw, int width, int height, RasterQuad& quad) {
             ((quad.u0 - half) >> 8 & 0xFF) == 0 && ((quad.v0 - half) >> 8 & 0xFF) == 0;
         // Upright: exact rows, and the same columns in every row, first as
         // the whole quad covers them, then inside the target.
-        int rowBegin = static_cast<int>(-FloorDiv(128 - boxTop, 256));
-        int rowEnd = static_cast<int>(FloorDiv(boxBottom - 128, 256) + 1);
-        int columnBegin = static_cast<int>(-FloorDiv(128 - boxLeft, 256));
-        int columnEnd = static_cast<int>(FloorDiv(boxRight - 128, 256) + 1);
+        int rowBegin = static_cast<int>(FirstCentreFrom(boxTop));
+        int rowEnd = static_cast<int>(LastCentreTo(boxBottom) + 1);
+        int columnBegin = static_cast<int>(FirstCentreFrom(boxLeft));
+        int columnEnd = static_cast<int>(LastCentreTo(boxRight) + 1);
         for (const QuadEdge& edge : quad.edges) {
             if (edge.a == 0)
                 Narrow(edge.b * 256, edge.b * 128 + edge.c + edge.bias, rowBegin, rowEnd);
