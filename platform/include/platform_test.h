@@ -1,5 +1,5 @@
 // What tests may look at inside the platform: the pictures a device drew and
-// how a sprite batch reached the renderer.
+// how many runs of quads a sprite batch submitted.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +20,7 @@ struct ZoltFrame {
 };
 
 // The device's back buffer as drawn so far. False when the device has nothing
-// to draw with (no renderer) or cannot be read.
+// to draw with (its output is gone) or cannot be read.
 PLATFORM_API bool ZoltReadBackBuffer(IDirect3DDevice9* device, ZoltFrame* frame);
 
 // How many image files the texture loader has read and decoded, or tried to:

@@ -41,8 +41,8 @@ struct Device : IDirect3DDevice9 {
     // A later device made for the same window, which took over the output:
     // this device's textures and sprite batches draw through it. Held.
     Device* successor = nullptr;
-    unsigned rendererResets = 0;
-    int64_t nextRefresh = 0;  // Cpu in a window with vsync: when the next frame may show (ns, steady clock)  // Gpu: the host's renderer resets its pictures were made after
+    unsigned rendererResets = 0;  // Gpu: the host's renderer resets its pictures were made after
+    int64_t nextRefresh = 0;      // with vsync: when the next frame may show (ns, steady clock)
 };
 
 Device* AsDevice(IDirect3DDevice9* device);
