@@ -149,6 +149,14 @@ PLATFORM_API void Sleep(DWORD milliseconds);
 // in the trace as TEXT. A trailing line break is dropped.
 PLATFORM_API void OutputDebugStringW(LPCWSTR text);
 
+// Text from UTF-8 (codePage CP_UTF8, the only one) into wide characters:
+// bytes -1 takes text up to and with its terminating zero. Returns the wide
+// characters written, or with capacity 0 the number needed; 0 when the code
+// page is another, the text is null, or out is too small.
+constexpr UINT CP_UTF8 = 65001;
+PLATFORM_API int MultiByteToWideChar(UINT codePage, DWORD flags, const char* text, int bytes,
+                                     LPWSTR out, int capacity);
+
 // Cursors, icons, stock objects. A cursor file is a Windows .cur file.
 PLATFORM_API HCURSOR LoadCursorFromFileW(LPCWSTR fileName);
 PLATFORM_API HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name);

@@ -3,7 +3,6 @@
 // line, and the normal show command.
 #include <string>
 
-#include "core/text.h"
 #include "win32.h"
 #include "win32_modules.h"
 
@@ -15,6 +14,9 @@ int main(int argc, char** argv) {
         if (i > 1) line += ' ';
         line += quote ? "\"" + arg + "\"" : arg;
     }
-    std::wstring commandLine = platform::Utf8ToWide(line);
+    std::wstring commandLine(size_t(MultiByteToWideChar(CP_UTF8, 0, line.c_str(), -1, nullptr, 0)),
+                             L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, line.c_str(), -1, commandLine.data(), int(commandLine.size()));
+    if (!commandLine.empty()) commandLine.pop_back();  // its terminating zero
     return wWinMain(GetModuleHandleW(nullptr), nullptr, commandLine.data(), SW_SHOWNORMAL);
 }
