@@ -106,15 +106,11 @@ PLATFORM_API HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR titl
                                   int x, int y, int width, int height, HWND parent, HMENU menu,
                                   HINSTANCE instance, void* param);
 PLATFORM_API BOOL DestroyWindow(HWND window);
-PLATFORM_API BOOL IsWindow(HWND window);
-PLATFORM_API BOOL IsWindowVisible(HWND window);
 PLATFORM_API BOOL ShowWindow(HWND window, int command);
 PLATFORM_API BOOL UpdateWindow(HWND window);
 PLATFORM_API BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase);
 PLATFORM_API BOOL ValidateRect(HWND window, const RECT* rect);
 PLATFORM_API BOOL GetClientRect(HWND window, RECT* rect);
-PLATFORM_API BOOL GetWindowRect(HWND window, RECT* rect);
-PLATFORM_API HWND GetFocus();
 PLATFORM_API int GetSystemMetrics(int index);
 PLATFORM_API LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -138,7 +134,6 @@ using DLGPROC = intptr_t (*)(HWND, UINT, WPARAM, LPARAM);
 PLATFORM_API HWND CreateDialogParamW(HINSTANCE module, LPCWSTR templateName, HWND owner,
                                      DLGPROC procedure, LPARAM initParam);
 PLATFORM_API BOOL SetDlgItemInt(HWND dialog, int item, UINT value, BOOL isSigned);
-PLATFORM_API UINT GetDlgItemTextW(HWND dialog, int item, LPWSTR text, int size);
 
 // Message box, sleeping.
 PLATFORM_API int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type);

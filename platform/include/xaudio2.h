@@ -77,7 +77,6 @@ struct IXAudio2SourceVoice : IXAudio2Voice {
     PLATFORM_API HRESULT SubmitSourceBuffer(const XAUDIO2_BUFFER* buffer,
                                             const XAUDIO2_BUFFER_WMA* wma = nullptr);
     // Drops the queued buffers, except the one playing while the voice is started.
-    PLATFORM_API HRESULT FlushSourceBuffers();
     PLATFORM_API void GetState(XAUDIO2_VOICE_STATE* state);
 
 protected:

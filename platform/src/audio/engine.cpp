@@ -211,11 +211,6 @@ HRESULT IXAudio2SourceVoice::SubmitSourceBuffer(const XAUDIO2_BUFFER* buffer,
     return MixerOf(Self(this)->record).Submit(Self(this)->record.source, *buffer);
 }
 
-HRESULT IXAudio2SourceVoice::FlushSourceBuffers() {
-    MixerOf(Self(this)->record).Flush(Self(this)->record.source);
-    return S_OK;
-}
-
 void IXAudio2SourceVoice::GetState(XAUDIO2_VOICE_STATE* state) {
     if (!state) return;
     MixVoiceState mixState = MixerOf(Self(this)->record).State(Self(this)->record.source);

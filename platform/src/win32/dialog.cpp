@@ -144,15 +144,3 @@ BOOL SetDlgItemInt(HWND window, int item, UINT value, BOOL isSigned) {
     return FALSE;
 }
 
-UINT GetDlgItemTextW(HWND window, int item, LPWSTR text, int size) {
-    Dialog* dialog = FindDialog(window);
-    if (dialog == nullptr || text == nullptr || size <= 0) return 0;
-    for (const DialogControl& control : dialog->controls) {
-        if (control.id != item) continue;
-        size_t n = std::min(control.text.size(), static_cast<size_t>(size - 1));
-        control.text.copy(text, n);
-        text[n] = 0;
-        return static_cast<UINT>(n);
-    }
-    return 0;
-}

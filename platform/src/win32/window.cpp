@@ -171,15 +171,6 @@ BOOL DestroyWindow(HWND handle) {
     return TRUE;
 }
 
-BOOL IsWindow(HWND handle) {
-    return FindWindow(handle) != nullptr;
-}
-
-BOOL IsWindowVisible(HWND handle) {
-    Window* window = FindWindow(handle);
-    return window && window->visible;
-}
-
 BOOL ShowWindow(HWND handle, int command) {
     Window* window = FindWindow(handle);
     if (window == nullptr) return FALSE;
@@ -229,17 +220,6 @@ BOOL GetClientRect(HWND handle, RECT* rect) {
     if (window == nullptr || rect == nullptr) return FALSE;
     *rect = {0, 0, window->clientWidth, window->clientHeight};
     return TRUE;
-}
-
-BOOL GetWindowRect(HWND handle, RECT* rect) {
-    Window* window = FindWindow(handle);
-    if (window == nullptr || rect == nullptr) return FALSE;
-    *rect = window->rect;
-    return TRUE;
-}
-
-HWND GetFocus() {
-    return focus;
 }
 
 int GetSystemMetrics(int index) {
