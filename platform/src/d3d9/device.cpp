@@ -9,7 +9,6 @@
 #include "core/trace.h"
 #include "d3d9/capture.h"
 #include "d3d9/sdl_output.h"
-#include "d3d9/texture.h"
 
 namespace platform {
 namespace {
@@ -61,13 +60,7 @@ Device* HandOverOutput(HWND window) {
         if (earlier->window != window || earlier->successor) continue;
         // One output a window: the earlier device's goes first; its textures
         // stay, to draw through the device that takes over.
-        CaptureFlush();
-        for (Texture* texture : earlier->textures) DestroyRendererPicture(*texture);
-        for (Texture* texture : std::vector<Texture*>(earlier->adopted))
-            DestroyRendererPicture(*texture);
-        CloseWindowOutput(*earlier);
-        earlier->frame = {};
-        earlier->backend = Backend::None;
+        CloseDeviceOutput(*earlier, true);
         return earlier;
     }
     return nullptr;

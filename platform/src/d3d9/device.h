@@ -65,7 +65,9 @@ Device* HandOverOutput(HWND window);
 void RegisterDevice(Device* device, Device* earlier);
 // The device's window went away: it lets go of its output and draws no more.
 void DeviceLosesWindow(Device* device);
-void CloseDeviceOutput(Device& device);
+// Closes the device's output; its textures stay drawable when a device that
+// takes over the window will draw them.
+void CloseDeviceOutput(Device& device, bool texturesStay = false);
 void ReleaseDirect3D(Direct3D* object);
 
 }  // namespace platform

@@ -36,9 +36,9 @@ bool OpenOutput(Device& device, Window& window) {
 
 }  // namespace
 
-void CloseDeviceOutput(Device& device) {
+void CloseDeviceOutput(Device& device, bool texturesStay) {
     CaptureFlush();
-    ForgetTexturePictures(device);
+    ForgetTexturePictures(device, texturesStay);
     CloseWindowOutput(device);
     device.frame = {};
     device.backend = Backend::None;

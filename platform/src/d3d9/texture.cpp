@@ -38,16 +38,19 @@ bool PictureOn(Device& device, Texture& texture) {
     return true;
 }
 
-void ForgetTexturePictures(Device& device) {
+void ForgetTexturePictures(Device& device, bool texturesStay) {
     // The pictures went with the renderer.
     for (Texture* texture : device.textures) {
-        texture->drawable = false;
-        if (texture->pictureDevice == &device)
+        if (texture->pictureDevice == &device) {
             texture->picture = nullptr, texture->pictureDevice = nullptr;
+        }
+        if (texturesStay) continue;
+        texture->drawable = false;
         texture->levels = {};
     }
-    for (Texture* texture : device.adopted)
+    for (Texture* texture : device.adopted) {
         texture->picture = nullptr, texture->pictureDevice = nullptr;
+    }
     device.adopted.clear();
 }
 

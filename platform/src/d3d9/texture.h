@@ -35,7 +35,8 @@ bool PictureOn(Device& device, Texture& texture);
 // or null when the device has nothing to draw with or the size is unusable.
 Texture* CreateDeviceTexture(Device& device, int width, int height, const uint8_t* rgba);
 
-// The output went away and took the pictures with it.
-void ForgetTexturePictures(Device& device);
+// The output went away and took the renderer's pictures with it; the
+// textures stay drawable (on a device that takes over) or are done with.
+void ForgetTexturePictures(Device& device, bool texturesStay);
 
 }  // namespace platform
