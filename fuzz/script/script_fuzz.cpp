@@ -16,10 +16,10 @@ bool InRange(const ScriptEvent& e) {
     switch (e.kind) {
         case ScriptEventKind::KeyDown:
         case ScriptEventKind::KeyUp:
-            return e.a >= 0 && e.a <= 255;
+            return e.key >= 0 && e.key <= 255;
         case ScriptEventKind::MouseDown:
         case ScriptEventKind::MouseUp:
-            return e.a >= 0 && e.a <= 3;
+            return e.button >= 0 && e.button <= 3;
         default:
             return true;
     }

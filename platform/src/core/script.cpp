@@ -7,30 +7,49 @@
 namespace platform {
 namespace {
 
-struct EventSyntax {
-    const char* words;  // the event's words after the tick
-    ScriptEventKind kind;
-    int argCount;
-    int minA, maxA;  // range of the first argument, when there is one
+// A number an event takes: the field it goes to and its range.
+struct Argument {
+    int ScriptEvent::*field;
+    int min, max;
 };
 
 constexpr int kAny = 1 << 30;
+constexpr Argument kKey{&ScriptEvent::key, 0, 255};
+constexpr Argument kButton{&ScriptEvent::button, 0, 3};
 
-const EventSyntax kSyntax[] = {
-    {"key down", ScriptEventKind::KeyDown, 1, 0, 255},
-    {"key up", ScriptEventKind::KeyUp, 1, 0, 255},
-    {"mouse move", ScriptEventKind::MouseMove, 2, -kAny, kAny},
-    {"mouse wheel", ScriptEventKind::MouseWheel, 1, -kAny, kAny},
-    {"mouse down", ScriptEventKind::MouseDown, 1, 0, 3},
-    {"mouse up", ScriptEventKind::MouseUp, 1, 0, 3},
-    {"cursor", ScriptEventKind::Cursor, 2, -kAny, kAny},
-    {"focus out", ScriptEventKind::FocusOut, 0, 0, 0},
-    {"focus in", ScriptEventKind::FocusIn, 0, 0, 0},
-    {"close", ScriptEventKind::Close, 0, 0, 0},
-    {"device lost", ScriptEventKind::DeviceLost, 0, 0, 0},
-    {"device notreset", ScriptEventKind::DeviceNotReset, 0, 0, 0},
-    {"device ok", ScriptEventKind::DeviceOk, 0, 0, 0},
-    {"device error", ScriptEventKind::DeviceError, 0, 0, 0},
+// Constant, so it is ready while the settings are read as the library loads.
+struct EventSyntax {
+    const char* words;  // the event's words after the tick
+    ScriptEventKind kind;
+    size_t argumentCount;
+    Argument arguments[2];
+};
+
+constexpr Argument kAnyNumber(int ScriptEvent::*field) {
+    return {field, -kAny, kAny};
+}
+
+constexpr EventSyntax kSyntax[] = {
+    {"key down", ScriptEventKind::KeyDown, 1, {kKey}},
+    {"key up", ScriptEventKind::KeyUp, 1, {kKey}},
+    {"mouse move",
+     ScriptEventKind::MouseMove,
+     2,
+     {kAnyNumber(&ScriptEvent::dx), kAnyNumber(&ScriptEvent::dy)}},
+    {"mouse wheel", ScriptEventKind::MouseWheel, 1, {kAnyNumber(&ScriptEvent::wheel)}},
+    {"mouse down", ScriptEventKind::MouseDown, 1, {kButton}},
+    {"mouse up", ScriptEventKind::MouseUp, 1, {kButton}},
+    {"cursor",
+     ScriptEventKind::Cursor,
+     2,
+     {kAnyNumber(&ScriptEvent::x), kAnyNumber(&ScriptEvent::y)}},
+    {"focus out", ScriptEventKind::FocusOut, 0, {}},
+    {"focus in", ScriptEventKind::FocusIn, 0, {}},
+    {"close", ScriptEventKind::Close, 0, {}},
+    {"device lost", ScriptEventKind::DeviceLost, 0, {}},
+    {"device notreset", ScriptEventKind::DeviceNotReset, 0, {}},
+    {"device ok", ScriptEventKind::DeviceOk, 0, {}},
+    {"device error", ScriptEventKind::DeviceError, 0, {}},
 };
 
 bool ParseInt(const std::string& word, long long min, long long max, long long& value) {
@@ -58,7 +77,8 @@ std::optional<std::string> ParseScript(std::string_view text, std::string_view n
         std::string_view line = text.substr(start, end - start);
         start = end + 1;
         ++lineNumber;
-        if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        if (size_t hash = line.find('#'); hash != std::string_view::npos)
+            line = line.substr(0, hash);
         std::vector<std::string> words = Words(line);
         if (words.empty()) continue;
 
@@ -87,21 +107,21 @@ std::optional<std::string> ParseScript(std::string_view text, std::string_view n
             for (size_t i = 1; i < words.size(); ++i) rest += (i > 1 ? " " : "") + words[i];
             return fail("unknown event '" + rest + "'");
         }
-        if (words.size() - used != static_cast<size_t>(match->argCount)) {
+        if (words.size() - used != match->argumentCount) {
             return fail(std::string("'") + match->words + "' takes " +
-                        std::to_string(match->argCount) + " number(s)");
+                        std::to_string(match->argumentCount) + " number(s)");
         }
         ScriptEvent event;
         event.tick = static_cast<uint64_t>(tick);
         event.kind = match->kind;
-        for (int i = 0; i < match->argCount; ++i) {
+        for (size_t i = 0; i < match->argumentCount; ++i) {
+            const Argument& argument = match->arguments[i];
             long long value;
-            long long min = i == 0 ? match->minA : -kAny, max = i == 0 ? match->maxA : kAny;
-            if (!ParseInt(words[used + i], min, max, value)) {
+            if (!ParseInt(words[used + i], argument.min, argument.max, value)) {
                 return fail("'" + words[used + i] + "' is not a number from " +
-                            std::to_string(min) + " to " + std::to_string(max));
+                            std::to_string(argument.min) + " to " + std::to_string(argument.max));
             }
-            (i == 0 ? event.a : event.b) = static_cast<int>(value);
+            event.*argument.field = static_cast<int>(value);
         }
         events.push_back(event);
     }

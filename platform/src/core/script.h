@@ -10,13 +10,13 @@
 namespace platform {
 
 enum class ScriptEventKind {
-    KeyDown,        // a = DirectInput key code
-    KeyUp,          // a = DirectInput key code
-    MouseMove,      // a = dx, b = dy
-    MouseWheel,     // a = wheel units (120 a notch)
-    MouseDown,      // a = button (0 left, 1 right)
-    MouseUp,        // a = button
-    Cursor,         // a = x, b = y, client coordinates
+    KeyDown,     // key
+    KeyUp,       // key
+    MouseMove,   // dx, dy
+    MouseWheel,  // wheel
+    MouseDown,   // button
+    MouseUp,     // button
+    Cursor,      // x, y
     FocusOut,
     FocusIn,
     Close,
@@ -26,11 +26,17 @@ enum class ScriptEventKind {
     DeviceError,
 };
 
+// One event; of the numbers, only those its kind names above are set.
 struct ScriptEvent {
     uint64_t tick = 0;
     ScriptEventKind kind = ScriptEventKind::Close;
-    int a = 0;
-    int b = 0;
+    int key = 0;     // DirectInput key code
+    int button = 0;  // 0 left, 1 right, 2 middle, 3 the fourth
+    int dx = 0;      // relative mouse movement
+    int dy = 0;
+    int wheel = 0;  // wheel units, 120 a notch
+    int x = 0;      // cursor in client coordinates
+    int y = 0;
 };
 
 // Parses a whole script. Lines are "TICK EVENT ARGS"; '#' starts a comment.

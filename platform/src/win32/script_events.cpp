@@ -19,25 +19,25 @@ void Apply(const ScriptEvent& event) {
     Window* main = MainWindow();
     switch (event.kind) {
         case ScriptEventKind::KeyDown:
-            input.keys[event.a] = 0x80;
+            input.keys[event.key] = 0x80;
             break;
         case ScriptEventKind::KeyUp:
-            input.keys[event.a] = 0;
+            input.keys[event.key] = 0;
             break;
         case ScriptEventKind::MouseMove:
-            AddMouseMotion(event.a, event.b, 0);
+            AddMouseMotion(event.dx, event.dy, 0);
             break;
         case ScriptEventKind::MouseWheel:
-            AddMouseMotion(0, 0, event.a);
+            AddMouseMotion(0, 0, event.wheel);
             break;
         case ScriptEventKind::MouseDown:
-            SetButton(event.a, true);
+            SetButton(event.button, true);
             break;
         case ScriptEventKind::MouseUp:
-            SetButton(event.a, false);
+            SetButton(event.button, false);
             break;
         case ScriptEventKind::Cursor:
-            input.cursor = {event.a, event.b};
+            input.cursor = {event.x, event.y};
             break;
         case ScriptEventKind::FocusOut:
             MoveFocus(nullptr);
