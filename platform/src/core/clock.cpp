@@ -11,13 +11,17 @@
 namespace platform {
 namespace {
 
-std::atomic<uint32_t> fixedNow{GetSettings().clockStart};
+// Milliseconds the fixed clock has moved since load; its reading wraps as
+// timeGetTime does, the calendar time does not.
+std::atomic<uint64_t> fixedElapsed{0};
 std::atomic<uint64_t> tick{0};
 
 }  // namespace
 
 uint32_t ClockNow() {
-    if (GetSettings().fixedClock) return fixedNow.load();
+    if (GetSettings().fixedClock) {
+        return GetSettings().clockStart + static_cast<uint32_t>(fixedElapsed.load());
+    }
     auto since = std::chrono::steady_clock::now().time_since_epoch();
     return static_cast<uint32_t>(
         std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
@@ -25,7 +29,7 @@ uint32_t ClockNow() {
 
 void ClockSleep(uint32_t milliseconds) {
     if (GetSettings().fixedClock) {
-        fixedNow += milliseconds;
+        fixedElapsed += milliseconds;
         return;
     }
     // In short steps, so a stop signal ends a long sleep and the program can close.
@@ -40,7 +44,15 @@ void ClockSleep(uint32_t milliseconds) {
 
 void ClockBeginTick() {
     ++tick;
-    if (GetSettings().fixedClock) fixedNow += GetSettings().clockStep;
+    if (GetSettings().fixedClock) fixedElapsed += GetSettings().clockStep;
+}
+
+std::optional<CalendarTime> FixedCalendarNow() {
+    const Settings& settings = GetSettings();
+    if (!settings.fixedClock) return std::nullopt;
+    const uint64_t elapsed = fixedElapsed.load();
+    return CalendarTime{settings.epoch + static_cast<int64_t>(elapsed / 1000),
+                        static_cast<int64_t>(elapsed % 1000) * 1'000'000};
 }
 
 uint64_t CurrentTick() {

@@ -71,6 +71,15 @@ std::optional<std::string> ReadClock(const std::string& v, Settings& s) {
     return std::nullopt;
 }
 
+std::optional<std::string> ReadEpoch(const std::string& v, Settings& s) {
+    int64_t seconds;
+    if (!ParseNumber(std::string_view(v), seconds) || seconds < 0 || seconds > kLastEpoch) {
+        return Bad("ZOLT_EPOCH", v, "seconds since 1970-01-01 UTC, up to the year 9999");
+    }
+    s.epoch = seconds;
+    return std::nullopt;
+}
+
 std::optional<std::string> ReadFrames(const std::string& v, Settings& s) {
     uint64_t n;
     if (!ParseNumber(std::string_view(v), n) || n < 1) {
@@ -176,6 +185,7 @@ struct Reader {
 const Reader kReaders[] = {
     {"ZOLT_VIDEO", ReadVideo},     {"ZOLT_SCREEN", ReadScreen},
     {"ZOLT_DEVICE", ReadDevice},   {"ZOLT_CLOCK", ReadClock},
+    {"ZOLT_EPOCH", ReadEpoch},
     {"ZOLT_FRAMES", ReadFrames},   {"ZOLT_INPUT", ReadInput},
     {"ZOLT_CAPTURE", ReadCapture}, {"ZOLT_CAPTURE_FRAMES", ReadCaptureFrames},
     {"ZOLT_AUDIO", ReadAudio},     {"ZOLT_TRACE", ReadTrace},
