@@ -7,7 +7,7 @@
 
 #include "dinput.h"
 #include "test_window.h"
-#include "win32/host_input.h"
+#include "dinput/host_input.h"
 #include "win32/window.h"
 
 namespace {

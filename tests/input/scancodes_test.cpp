@@ -6,7 +6,7 @@
 
 #include <map>
 
-#include "dinput/scancodes.h"
+#include "host/sdl/scancodes.h"
 
 namespace {
 

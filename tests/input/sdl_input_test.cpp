@@ -6,9 +6,9 @@
 
 #include <climits>
 
-#include "dinput/sdl_input.h"
+#include "host/sdl/sdl_input.h"
 #include "test_window.h"
-#include "win32/host_input.h"
+#include "dinput/host_input.h"
 #include "win32/window.h"
 
 namespace {

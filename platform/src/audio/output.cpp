@@ -1,7 +1,5 @@
 #include "audio/output.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -10,18 +8,15 @@
 #include "core/clock.h"
 #include "core/output_path.h"
 #include "core/settings.h"
-#include "core/stop_signals.h"
 #include "core/warning.h"
-#include "audio/sound_card.h"
+#include "host/audio_device.h"
 
 namespace platform {
 namespace {
 
 constexpr size_t kChunkFrames = 4096;
 
-void PullMix(void* user, Uint8* stream, int bytes) {
-    auto* out = reinterpret_cast<float*>(stream);
-    size_t frames = static_cast<size_t>(bytes) / (2 * sizeof(float));
+void PullMix(void* user, float* out, size_t frames) {
     static_cast<AudioOutput*>(user)->mix().Mix(out, frames);
     for (size_t i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
@@ -37,30 +32,14 @@ uint64_t FramesDue(ClockPacer& pacer, uint32_t nowMs) {
     return due;
 }
 
-bool AudioOutput::OpenDevice() {
-    CatchStopSignals();
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (NoSoundCard()) SilenceAlsaErrors();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    SDL_AudioSpec want{};
-    want.freq = kDefaultOutputRate;
-    want.format = AUDIO_F32SYS;
-    want.channels = 2;
-    want.samples = 1024;
-    want.callback = PullMix;
-    want.userdata = this;
-    SDL_AudioSpec have{};
-    SDL_AudioDeviceID id =
-        SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-    if (id == 0 || have.freq <= 0) {
-        if (id != 0) SDL_CloseAudioDevice(id);
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
+bool AudioOutput::OpenDevice(std::string& reason) {
+    uint32_t rate = 0;
+    uint32_t id = OpenAudioDevice(kDefaultOutputRate, PullMix, this, rate, reason);
+    if (id == 0) return false;
     // The device opens paused: the callback runs only once the mixer exists.
-    mixer_ = std::make_unique<Mixer>(static_cast<uint32_t>(have.freq));
+    mixer_ = std::make_unique<Mixer>(rate);
     device_ = id;
-    SDL_PauseAudioDevice(id, 0);
+    StartAudioDevice(id);
     return true;
 }
 
@@ -99,8 +78,7 @@ void AudioOutput::CatchUp() {
 
 void AudioOutput::Finish() {
     if (device_ != 0) {
-        SDL_CloseAudioDevice(device_);  // waits for a running callback
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        CloseAudioDevice(device_);  // waits for a running callback
         device_ = 0;
     } else {
         CatchUp();
@@ -120,8 +98,9 @@ AudioOutput* OpenAudioOutput() {
     std::unique_ptr<AudioOutput> made(new AudioOutput());
     AudioSetting setting = GetSettings().audio;
     if (setting == AudioSetting::Device || setting == AudioSetting::Auto) {
-        if (!made->OpenDevice()) {
-            Warn(std::string("no audio device (") + SDL_GetError() + "); sound goes nowhere");
+        std::string reason;
+        if (!made->OpenDevice(reason)) {
+            Warn("no audio device (" + reason + "); sound goes nowhere");
             if (setting == AudioSetting::Device) return nullptr;
         }
     }

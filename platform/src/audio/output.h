@@ -1,4 +1,4 @@
-// Where the mix goes: an SDL audio device that pulls it, or, with no device,
+// Where the mix goes: the sound card (host/audio_device.h), which pulls it, or, with no device,
 // the platform clock, which the mix follows (skipped, or written to a WAV file)
 // each time an audio call catches it up.
 #pragma once
@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "audio/mixer.h"
@@ -41,11 +42,11 @@ public:
 private:
     friend AudioOutput* OpenAudioOutput();
     AudioOutput() = default;
-    bool OpenDevice();
+    bool OpenDevice(std::string& reason);
     void OpenClocked();
 
     std::unique_ptr<Mixer> mixer_;
-    uint32_t device_ = 0;  // SDL audio device id; 0 when the clock drives the mix
+    uint32_t device_ = 0;  // the sound card's id; 0 when the clock drives the mix
     std::mutex pacing_;
     ClockPacer pacer_;
     WavWriter wav_;

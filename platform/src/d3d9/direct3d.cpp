@@ -8,7 +8,7 @@
 #include "d3d9/device.h"
 #include "d3d9/sdl_output.h"
 #include "d3d9/texture.h"
-#include "win32/host.h"
+#include "host/host.h"
 #include "win32/window.h"
 
 namespace platform {
@@ -71,7 +71,7 @@ ULONG IDirect3D9::Release() {
 HRESULT IDirect3D9::GetAdapterDisplayMode(UINT adapter, D3DDISPLAYMODE* mode) {
     if (adapter != D3DADAPTER_DEFAULT || mode == nullptr) return D3DERR_INVALIDCALL;
     int width, height;
-    HostScreenSize(width, height);
+    CurrentHost().screenSize(width, height);
     *mode =
         D3DDISPLAYMODE{static_cast<UINT>(width), static_cast<UINT>(height), 60, D3DFMT_X8R8G8B8};
     return D3D_OK;

@@ -10,6 +10,7 @@
 
 #include "core/settings.h"
 #include "core/trace.h"
+#include "host/sdl/sdl_host.h"
 
 namespace platform {
 namespace {
@@ -43,7 +44,8 @@ bool DrawsOnProcessor(SDL_Renderer* renderer) {
 
 }  // namespace
 
-bool OpenWindowOutput(Device& device, SDL_Window* window) {
+bool OpenWindowOutput(Device& device, NativeWindow* native) {
+    SDL_Window* window = SdlWindowOf(native);
     const RendererSetting setting = GetSettings().renderer;
     if (setting != RendererSetting::Cpu) {
         const Uint32 vsync = GetSettings().vsync ? SDL_RENDERER_PRESENTVSYNC : 0;

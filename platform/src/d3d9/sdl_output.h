@@ -9,12 +9,13 @@
 #include "d3d9/device.h"
 #include "d3d9/texture.h"
 
-struct SDL_Window;
-
 namespace platform {
 
-// Chooses the backend for the window as ZOLT_RENDERER says and opens it.
-bool OpenWindowOutput(Device& device, SDL_Window* window);
+struct NativeWindow;
+
+// Chooses the backend for the host's window (the SDL host's) as ZOLT_RENDERER
+// says and opens it.
+bool OpenWindowOutput(Device& device, NativeWindow* native);
 void CloseWindowOutput(Device& device);
 // Puts the drawn frame on the window.
 void PresentToWindow(Device& device);

@@ -1,7 +1,7 @@
 // The cursor on the screen and in a window's client area. Screen coordinates
 // follow the platform's windows: a window with a caption has its client area
 // at its outer position plus the frame. Nothing is clamped to a window.
-#include "dinput/host_devices.h"
+#include "dinput/host_input.h"
 #include "win32/window.h"
 
 namespace platform {

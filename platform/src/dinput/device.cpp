@@ -3,8 +3,7 @@
 #include <cstring>
 
 #include "dinput/device.h"
-#include "dinput/host_devices.h"
-#include "win32/host_input.h"
+#include "dinput/host_input.h"
 #include "win32/window.h"
 
 namespace platform {

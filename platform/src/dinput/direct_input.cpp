@@ -1,7 +1,7 @@
 // The DirectInput object: made for version 0x0800 only, it creates the system
 // keyboard and the system mouse.
 #include "dinput/device.h"
-#include "dinput/host_devices.h"
+#include "dinput/host_input.h"
 
 const DIDATAFORMAT c_dfDIKeyboard = {sizeof(DIDATAFORMAT), 256};
 const DIDATAFORMAT c_dfDIMouse = {sizeof(DIDATAFORMAT), sizeof(DIMOUSESTATE)};
@@ -54,7 +54,7 @@ HRESULT IDirectInput8W::CreateDevice(const GUID& device, IDirectInputDevice8W** 
         kind = InputDeviceKind::Mouse;
     else
         return DIERR_DEVICENOTREG;
-    StartHostDevices();
+    StartHostInput();
     *out = new InputDevice(kind);
     return DI_OK;
 }

@@ -9,7 +9,8 @@
 #include "core/text.h"
 #include "core/trace.h"
 #include "cursor/cursor_file.h"
-#include "win32/host.h"
+#include "host/host.h"
+#include "win32.h"
 
 namespace platform {
 namespace {
@@ -73,7 +74,8 @@ BOOL SetSystemCursor(HCURSOR handle, DWORD id) {
     LoadedCursor* cursor = FindCursor(handle);
     if (cursor == nullptr || id != OCR_NORMAL) return FALSE;
     const CursorImage& image = cursor->image;
-    HostSetCursor(image.width, image.height, image.hotspotX, image.hotspotY, image.rgba.data());
+    CurrentHost().setCursor(image.width, image.height, image.hotspotX, image.hotspotY,
+                            image.rgba.data());
     Trace("cursor set " + cursor->file);
     DestroyCursor(handle);
     return TRUE;
@@ -81,7 +83,9 @@ BOOL SetSystemCursor(HCURSOR handle, DWORD id) {
 
 BOOL SystemParametersInfoW(UINT action, UINT, void*, UINT) {
     if (action != SPI_SETCURSORS) return FALSE;
-    HostRestoreCursor();
+    // Nothing to restore before a host was chosen (a program that made no
+    // window): starting a display only for this would be wasted, and noisy.
+    if (HostChosen()) CurrentHost().restoreCursor();
     Trace("cursor restore");
     return TRUE;
 }

@@ -1,6 +1,5 @@
 // CreateDialogParamW and its controls. The dialog is a window of its own, owned
-// by the given owner; headless it is state and trace lines, and the SDL host
-// shows it in a small borderless window.
+// by the given owner: state and trace lines, which the host may also show.
 #include "win32/dialog.h"
 
 #include <algorithm>
@@ -9,8 +8,7 @@
 
 #include "core/trace.h"
 #include "win32/dialog_template.h"
-#include "win32/host.h"
-#include "win32/sdl_dialog.h"
+#include "host/host.h"
 #include "win32_modules.h"
 
 namespace platform {
@@ -42,7 +40,7 @@ void RegisterDialogClass() {
     wc.cbSize = sizeof wc;
     wc.lpfnWndProc = DialogWindowProc;
     wc.lpszClassName = kDialogClass;
-    registered = RegisterClassExW(&wc) != 0;
+    registered = RegisterDialogWindowClass(wc) != 0;
 }
 
 RECT ToPixels(int x, int y, int cx, int cy) {
@@ -64,11 +62,6 @@ std::optional<DialogTemplate> LoadTemplate(HMODULE module, LPCWSTR name) {
 }
 
 }  // namespace
-
-bool IsDialogClass(const std::wstring& className) {
-    return className == kDialogClass;
-}
-
 }  // namespace platform
 
 using namespace platform;
@@ -101,7 +94,7 @@ HWND CreateDialogParamW(HINSTANCE module, LPCWSTR templateName, HWND owner, DLGP
     int x = dialogTemplate->x, y = dialogTemplate->y;
     if (dialogTemplate->style & DS_CENTER) {
         int sw, sh;
-        HostScreenSize(sw, sh);
+        CurrentHost().screenSize(sw, sh);
         x = (sw - dialog->width) / 2;
         y = (sh - dialog->height) / 2;
     }
@@ -116,7 +109,7 @@ HWND CreateDialogParamW(HINSTANCE module, LPCWSTR templateName, HWND owner, DLGP
     dialogs[window] = std::move(dialog);
     FindWindow(window)->onDestroy.push_back([window] {
         Dialog* gone = FindDialog(window);
-        if (gone && gone->view) SdlCloseDialog(*gone);
+        if (gone && gone->view) CurrentHost().closeDialog(gone->view);
         Trace("dialog close");
         dialogs.erase(window);
         procedures.erase(window);
@@ -124,7 +117,7 @@ HWND CreateDialogParamW(HINSTANCE module, LPCWSTR templateName, HWND owner, DLGP
     Trace("dialog open");
     if (dialogTemplate->style & WS_VISIBLE) {
         ShowWindow(window, SW_SHOW);
-        if (HostWindowed()) SdlOpenDialog(made, x, y);
+        made.view = CurrentHost().openDialog(made, x, y);
     }
     return window;
 }
@@ -138,9 +131,8 @@ BOOL SetDlgItemInt(HWND window, int item, UINT value, BOOL isSigned) {
             isSigned ? std::to_string(static_cast<int32_t>(value)) : std::to_string(value);
         control.text = std::wstring(digits.begin(), digits.end());
         Trace("dialog item " + std::to_string(item) + " " + digits);
-        if (dialog->view) SdlDrawDialog(*dialog);
+        if (dialog->view) CurrentHost().drawDialog(dialog->view, *dialog);
         return TRUE;
     }
     return FALSE;
 }
-

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "host/host.h"
 #include "win32/window.h"
 
 namespace platform {
@@ -23,11 +24,8 @@ struct Dialog {
     int width = 0;
     int height = 0;
     std::vector<DialogControl> controls;
-    void* view = nullptr;  // what the SDL host shows it with
+    DialogView* view = nullptr;  // what the host shows it with, if anything
 };
-
-// Windows of the dialog class are dialogs: the trace names them apart.
-bool IsDialogClass(const std::wstring& className);
 
 // Pixels per four horizontal and eight vertical dialog units for the dialog font.
 constexpr int kDialogBaseX = 10;

@@ -10,7 +10,7 @@
 #include "core/clock.h"
 #include "core/settings.h"
 #include "core/stop_signals.h"
-#include "win32/host.h"
+#include "host/host.h"
 #include "win32/script_events.h"
 #include "win32/window.h"
 
@@ -100,7 +100,7 @@ BOOL PeekMessageW(MSG* msg, HWND filter, UINT min, UINT max, UINT remove) {
     if (msg == nullptr) return FALSE;
     CatchStopSignals();
     if (TakeStopRequest()) CloseAsUser();
-    HostPumpEvents();
+    CurrentHost().pumpEvents();
     bool removing = (remove & PM_REMOVE) != 0;
     while (true) {
         if (TakePosted(msg, filter, min, max, removing)) return TRUE;

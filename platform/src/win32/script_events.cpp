@@ -2,7 +2,7 @@
 
 #include "core/device_condition.h"
 #include "core/settings.h"
-#include "win32/host_input.h"
+#include "dinput/host_input.h"
 #include "win32/window.h"
 
 namespace platform {

@@ -7,7 +7,8 @@
 #include "core/text.h"
 #include "core/trace.h"
 #include "core/warning.h"
-#include "win32/host.h"
+#include "host/host.h"
+#include "win32.h"
 
 using namespace platform;
 
@@ -15,7 +16,7 @@ int MessageBoxW(HWND, LPCWSTR text, LPCWSTR caption, UINT) {
     std::string message = WideToUtf8(text);
     Trace("messagebox " + message);
     // Without a caption the system's own one is shown.
-    HostShowMessageBox(message, caption ? WideToUtf8(caption) : std::string("Error"));
+    CurrentHost().showMessageBox(message, caption ? WideToUtf8(caption) : std::string("Error"));
     return IDOK;
 }
 

@@ -8,8 +8,7 @@
 
 #include "core/text.h"
 #include "core/trace.h"
-#include "win32/dialog.h"
-#include "win32/host.h"
+#include "host/host.h"
 
 namespace platform {
 namespace {
@@ -18,6 +17,7 @@ struct WindowClass {
     WNDCLASSEXW record{};
     std::wstring name;
     ATOM atom = 0;
+    bool dialog = false;
 };
 
 std::vector<WindowClass> classes;
@@ -75,9 +75,10 @@ Window* WindowNeedingPaint(HWND filter) {
     return nullptr;
 }
 
-Window* FindNativeWindow(unsigned sdlWindowId) {
+Window* FindNativeWindow(const NativeWindow* native) {
+    if (native == nullptr) return nullptr;
     for (auto& [id, window] : windows) {
-        if (window->native && NativeWindowId(*window) == sdlWindowId) return window.get();
+        if (window->native == native) return window.get();
     }
     return nullptr;
 }
@@ -113,6 +114,16 @@ ATOM RegisterClassExW(const WNDCLASSEXW* record) {
     return classes.back().atom;
 }
 
+namespace platform {
+
+ATOM RegisterDialogWindowClass(const WNDCLASSEXW& record) {
+    ATOM atom = RegisterClassExW(&record);
+    if (atom) classes.back().dialog = true;
+    return atom;
+}
+
+}  // namespace platform
+
 HWND CreateWindowExW(DWORD, LPCWSTR className, LPCWSTR title, DWORD style, int x, int y, int width,
                      int height, HWND parent, HMENU, HINSTANCE, void*) {
     const WindowClass* windowClass = FindClass(className);
@@ -127,6 +138,7 @@ HWND CreateWindowExW(DWORD, LPCWSTR className, LPCWSTR title, DWORD style, int x
     window->proc = windowClass->record.lpfnWndProc;
     window->style = style & ~WS_VISIBLE;
     window->owner = parent;
+    window->dialog = windowClass->dialog;
     width = std::max(0, width);
     height = std::max(0, height);
     window->rect = {x, y, x + width, y + height};
@@ -136,13 +148,13 @@ HWND CreateWindowExW(DWORD, LPCWSTR className, LPCWSTR title, DWORD style, int x
     Window& created = *window;
     windows[reinterpret_cast<uintptr_t>(handle)] = std::move(window);
 
-    if (TraceEnabled() && !IsDialogClass(created.className)) {
+    if (TraceEnabled() && !created.dialog) {
         std::ostringstream line;
         line << "window " << x << " " << y << " " << width << " " << height << " client "
              << created.clientWidth << " " << created.clientHeight;
         Trace(line.str());
     }
-    if (!IsDialogClass(created.className)) HostCreateNativeWindow(created);
+    if (!created.dialog) created.native = CurrentHost().createWindow(created);
     if (created.proc(handle, WM_CREATE, 0, 0) == -1) {
         DestroyWindow(handle);
         return nullptr;
@@ -167,7 +179,7 @@ BOOL DestroyWindow(HWND handle) {
     std::unique_ptr<Window> dying = std::move(node.mapped());
     dying->proc(handle, WM_DESTROY, 0, 0);
     for (auto& hook : dying->onDestroy) hook();
-    HostDestroyNativeWindow(*dying);
+    CurrentHost().destroyWindow(dying->native);
     return TRUE;
 }
 
@@ -180,8 +192,8 @@ BOOL ShowWindow(HWND handle, int command) {
 
     window->visible = show;
     window->invalid = show;
-    HostShowNativeWindow(*window, show);
-    if (show && !IsDialogClass(window->className)) Trace("show");
+    CurrentHost().showWindow(window->native, show);
+    if (show && !window->dialog) Trace("show");
     SendMessageW(handle, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
     // A top-level window that appears is activated and takes the keyboard focus.
     if (show && window->owner == nullptr) MoveFocus(handle);
@@ -224,7 +236,7 @@ BOOL GetClientRect(HWND handle, RECT* rect) {
 
 int GetSystemMetrics(int index) {
     int width, height;
-    HostScreenSize(width, height);
+    CurrentHost().screenSize(width, height);
     if (index == SM_CXSCREEN) return width;
     if (index == SM_CYSCREEN) return height;
     return 0;

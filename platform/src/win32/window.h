@@ -8,9 +8,9 @@
 
 #include "win32.h"
 
-struct SDL_Window;
-
 namespace platform {
+
+struct NativeWindow;
 
 struct Window {
     HWND handle = nullptr;
@@ -25,7 +25,8 @@ struct Window {
     bool visible = false;
     bool invalid = false;  // needs WM_PAINT
     std::thread::id thread;
-    SDL_Window* native = nullptr;  // the real window, in the SDL host
+    bool dialog = false;             // one of the platform's dialogs, which the host shows as such
+    NativeWindow* native = nullptr;  // the host's real window, if it has one
     // Called as the window goes away, for example by a device drawing into it.
     std::vector<std::function<void()>> onDestroy;
 };
@@ -39,8 +40,10 @@ Window* MainWindow();
 void CloseAsUser();
 // A visible window of this thread that needs painting (of filter, when given).
 Window* WindowNeedingPaint(HWND filter);
-// The window SDL knows by this id.
-Window* FindNativeWindow(unsigned sdlWindowId);
+// The window whose real window this is.
+Window* FindNativeWindow(const NativeWindow* native);
+// Registers the class of the platform's dialogs (see Window::dialog).
+ATOM RegisterDialogWindowClass(const WNDCLASSEXW& record);
 
 // Keyboard focus. Moving it posts WM_KILLFOCUS to the old and WM_SETFOCUS to the new window.
 HWND FocusedWindow();

@@ -1,4 +1,4 @@
-#include "audio/sound_card.h"
+#include "host/sdl/sound_card.h"
 
 #include <dlfcn.h>
 

@@ -1,4 +1,4 @@
-#include "win32/x11_window_loss.h"
+#include "host/sdl/x11_window_loss.h"
 
 #include <SDL_syswm.h>
 

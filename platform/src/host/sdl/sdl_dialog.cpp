@@ -1,4 +1,4 @@
-#include "win32/sdl_dialog.h"
+#include "host/sdl/sdl_dialog.h"
 
 #include <SDL.h>
 
@@ -9,6 +9,16 @@
 #include "win32_modules.h"
 
 namespace platform {
+
+// A dialog's own borderless window and what it draws there.
+struct DialogView {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::vector<SDL_Texture*> bitmaps;  // one per control, null for text controls
+    SDL_Texture* font = nullptr;
+    std::array<int8_t, 256> widths{};
+};
+
 namespace {
 
 // The dialog font: the library's glyph sheet of 16 x 16 cells in the Windows-1251
@@ -16,13 +26,7 @@ namespace {
 constexpr int kFontCell = 32;
 constexpr float kFontScale = 0.72f;
 
-struct View {
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    std::vector<SDL_Texture*> bitmaps;  // one per control, null for text controls
-    SDL_Texture* font = nullptr;
-    std::array<int8_t, 256> widths{};
-};
+using View = DialogView;
 
 std::span<const uint8_t> ResourceBytes(HMODULE module, LPCWSTR name, LPCWSTR type) {
     HRSRC found = FindResourceW(module, name, type);
@@ -78,7 +82,7 @@ void DrawText(View& view, const DialogControl& control) {
 
 }  // namespace
 
-void SdlOpenDialog(Dialog& dialog, int x, int y) {
+DialogView* SdlOpenDialog(const Dialog& dialog, int x, int y) {
     auto* view = new View;
     view->window = SDL_CreateWindow("", x, y, std::max(1, dialog.width), std::max(1, dialog.height),
                                     SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP);
@@ -86,7 +90,7 @@ void SdlOpenDialog(Dialog& dialog, int x, int y) {
     if (view->renderer == nullptr) {
         if (view->window) SDL_DestroyWindow(view->window);
         delete view;
-        return;
+        return nullptr;
     }
     for (const DialogControl& control : dialog.controls) {
         view->bitmaps.push_back(
@@ -101,12 +105,11 @@ void SdlOpenDialog(Dialog& dialog, int x, int y) {
     for (size_t c = 0; c < 256 && 2 * c < widths.size(); ++c) {
         view->widths[c] = static_cast<int8_t>(widths[2 * c]);
     }
-    dialog.view = view;
-    SdlDrawDialog(dialog);
+    SdlDrawDialog(view, dialog);
+    return view;
 }
 
-void SdlDrawDialog(Dialog& dialog) {
-    auto* view = static_cast<View*>(dialog.view);
+void SdlDrawDialog(DialogView* view, const Dialog& dialog) {
     SDL_SetRenderDrawColor(view->renderer, 0xF0, 0xF0, 0xF0, 0xFF);
     SDL_RenderClear(view->renderer);
     for (size_t i = 0; i < dialog.controls.size(); ++i) {
@@ -126,12 +129,10 @@ void SdlDrawDialog(Dialog& dialog) {
     SDL_PumpEvents();
 }
 
-void SdlCloseDialog(Dialog& dialog) {
-    auto* view = static_cast<View*>(dialog.view);
+void SdlCloseDialog(DialogView* view) {
     SDL_DestroyRenderer(view->renderer);  // its textures go with it
     SDL_DestroyWindow(view->window);
     delete view;
-    dialog.view = nullptr;
 }
 
 }  // namespace platform

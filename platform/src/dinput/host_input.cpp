@@ -1,7 +1,10 @@
-#include "win32/host_input.h"
+#include "dinput/host_input.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
+
+#include "host/host.h"
 
 #include "win32/window.h"
 
@@ -29,6 +32,30 @@ void AddMouseMotion(int64_t dx, int64_t dy, int64_t dz) {
     input.mouseDx = SaturatedSum(input.mouseDx, dx);
     input.mouseDy = SaturatedSum(input.mouseDy, dy);
     input.mouseDz = SaturatedSum(input.mouseDz, dz);
+}
+
+void StartHostInput() {
+    CurrentHost().startInput();
+}
+
+void ReadHostKeys(BYTE keys[256]) {
+    std::memcpy(keys, HostInput().keys, 256);
+    CurrentHost().addKeysDown(keys);
+}
+
+DIMOUSESTATE TakeHostMouse() {
+    HostInputState& input = HostInput();
+    DIMOUSESTATE state{input.mouseDx, input.mouseDy, input.mouseDz, {}};
+    std::memcpy(state.rgbButtons, input.buttons, sizeof state.rgbButtons);
+    input.mouseDx = input.mouseDy = input.mouseDz = 0;
+    CurrentHost().mouseTaken();
+    return state;
+}
+
+POINT HostCursorInMainWindow() {
+    POINT& cursor = HostInput().cursor;
+    if (Window* main = MainWindow()) CurrentHost().cursorInWindow(*main, cursor);
+    return cursor;
 }
 
 }  // namespace platform

@@ -1,12 +1,11 @@
-// SDL's mouse events reach HostInput() through an event watch, which sees each
-// event as SDL queues it and leaves the host's own event pump alone. SDL calls
-// it on the thread that pumps events, the application's.
-#include "dinput/sdl_input.h"
+// SDL's keyboard and mouse as the input devices poll them. Mouse events reach HostInput() through
+// an event watch, which sees each event as SDL queues it and leaves the host's own event pump
+// alone. SDL calls it on the thread that pumps events, the application's.
+#include "host/sdl/sdl_input.h"
 
-#include <SDL.h>
-
-#include "dinput/scancodes.h"
-#include "win32/host_input.h"
+#include "host/sdl/scancodes.h"
+#include "host/sdl/sdl_host.h"
+#include "dinput/host_input.h"
 
 namespace platform {
 namespace {
@@ -99,15 +98,16 @@ void SdlMouseTaken() {
 }
 
 void SdlCursorInWindow(const Window& window, POINT& cursor) {
-    if (window.native == nullptr) return;
+    SDL_Window* native = SdlWindowOf(window.native);
+    if (native == nullptr) return;
     int x = 0, y = 0;
-    if (SDL_GetMouseFocus() == window.native) {
+    if (SDL_GetMouseFocus() == native) {
         // Over the window SDL follows the pointer from the window's own events.
         SDL_GetMouseState(&x, &y);
     } else {
         int windowX = 0, windowY = 0;
         SDL_GetGlobalMouseState(&x, &y);
-        SDL_GetWindowPosition(window.native, &windowX, &windowY);
+        SDL_GetWindowPosition(native, &windowX, &windowY);
         x -= windowX;
         y -= windowY;
     }

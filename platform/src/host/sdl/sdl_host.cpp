@@ -1,22 +1,24 @@
-#include "win32/sdl_host.h"
-
-#include <SDL.h>
+// The SDL host: real windows on a display, their events, the message box, the
+// cursor, and through its other files the input (sdl_input.cpp) and dialogs
+// (sdl_dialog.cpp).
+#include "host/sdl/sdl_host.h"
 
 #include <algorithm>
 
 #include "core/device_condition.h"
 #include "core/stop_signals.h"
 #include "core/text.h"
-#include "win32/x11_window_loss.h"
+#include "host/sdl/sdl_dialog.h"
+#include "host/sdl/sdl_input.h"
+#include "host/sdl/x11_window_loss.h"
+#include "win32/window.h"
 
 namespace platform {
 namespace {
 
 SDL_Cursor* customCursor = nullptr;
 
-}  // namespace
-
-bool SdlStartVideo(std::string& reason) {
+bool StartVideo(std::string& reason) {
     CatchStopSignals();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -34,7 +36,7 @@ bool SdlStartVideo(std::string& reason) {
     return true;
 }
 
-void SdlScreenSize(int& width, int& height) {
+void ScreenSize(int& width, int& height) {
     SDL_DisplayMode mode;
     if (SDL_GetDesktopDisplayMode(0, &mode) != 0) {
         width = height = 0;
@@ -44,33 +46,29 @@ void SdlScreenSize(int& width, int& height) {
     height = mode.h;
 }
 
-void SdlCreateWindow(Window& window) {
+NativeWindow* MakeWindow(const Window& window) {
     // SDL has no empty window; a client area of 0 still gets one pixel.
-    window.native =
-        SDL_CreateWindow(WideToUtf8(window.title).c_str(), window.rect.left + kFrameLeft,
-                         window.rect.top + kFrameTop, std::max(1, window.clientWidth),
-                         std::max(1, window.clientHeight), SDL_WINDOW_HIDDEN);
+    return NativeOf(SDL_CreateWindow(WideToUtf8(window.title).c_str(),
+                                     window.rect.left + kFrameLeft, window.rect.top + kFrameTop,
+                                     std::max(1, window.clientWidth),
+                                     std::max(1, window.clientHeight), SDL_WINDOW_HIDDEN));
 }
 
-void SdlShowWindow(Window& window, bool show) {
+void ShowNative(NativeWindow* native, bool show) {
+    if (native == nullptr) return;
     if (show) {
-        SDL_ShowWindow(window.native);
-        SDL_RaiseWindow(window.native);
+        SDL_ShowWindow(SdlWindowOf(native));
+        SDL_RaiseWindow(SdlWindowOf(native));
     } else {
-        SDL_HideWindow(window.native);
+        SDL_HideWindow(SdlWindowOf(native));
     }
 }
 
-void SdlDestroyWindow(Window& window) {
-    SDL_DestroyWindow(window.native);
-    window.native = nullptr;
+void DestroyNative(NativeWindow* native) {
+    if (native) SDL_DestroyWindow(SdlWindowOf(native));
 }
 
-unsigned SdlWindowId(const Window& window) {
-    return SDL_GetWindowID(window.native);
-}
-
-void SdlPumpEvents() {
+void PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) {
@@ -79,7 +77,7 @@ void SdlPumpEvents() {
         }
         if (event.type == SDL_SYSWMEVENT) NoteX11Event(*event.syswm.msg);
         if (event.type != SDL_WINDOWEVENT) continue;
-        Window* window = FindNativeWindow(event.window.windowID);
+        Window* window = FindNativeWindow(NativeOf(SDL_GetWindowFromID(event.window.windowID)));
         if (window == nullptr) continue;
         HWND handle = window->handle;
         switch (event.window.event) {
@@ -101,14 +99,14 @@ void SdlPumpEvents() {
     }
     // A window destroyed from outside goes as if its close box was clicked.
     Window* main = MainWindow();
-    if (main && main->native && TakeX11WindowLoss(main->native)) CloseAsUser();
+    if (main && main->native && TakeX11WindowLoss(SdlWindowOf(main->native))) CloseAsUser();
 }
 
-void SdlMessageBox(const std::string& text, const std::string& caption) {
+void ShowMessageBox(const std::string& text, const std::string& caption) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(), nullptr);
 }
 
-void SdlSetCursor(int width, int height, int hotX, int hotY, const uint8_t* rgba) {
+void SetCursorImage(int width, int height, int hotX, int hotY, const uint8_t* rgba) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<uint8_t*>(rgba), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) return;
@@ -120,10 +118,32 @@ void SdlSetCursor(int width, int height, int hotX, int hotY, const uint8_t* rgba
     customCursor = cursor;
 }
 
-void SdlRestoreCursor() {
+void RestoreCursor() {
     SDL_SetCursor(SDL_GetDefaultCursor());
     if (customCursor) SDL_FreeCursor(customCursor);
     customCursor = nullptr;
 }
+
+}  // namespace
+
+const Host kSdlHost = {
+    .name = "sdl",
+    .start = StartVideo,
+    .screenSize = ScreenSize,
+    .createWindow = MakeWindow,
+    .showWindow = ShowNative,
+    .destroyWindow = DestroyNative,
+    .pumpEvents = PumpEvents,
+    .startInput = SdlWatchMouse,
+    .addKeysDown = SdlAddKeysDown,
+    .mouseTaken = SdlMouseTaken,
+    .cursorInWindow = SdlCursorInWindow,
+    .showMessageBox = ShowMessageBox,
+    .setCursor = SetCursorImage,
+    .restoreCursor = RestoreCursor,
+    .openDialog = SdlOpenDialog,
+    .drawDialog = SdlDrawDialog,
+    .closeDialog = SdlCloseDialog,
+};
 
 }  // namespace platform

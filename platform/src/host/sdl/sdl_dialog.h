@@ -2,12 +2,13 @@
 // its texts, redrawn whenever a control changes.
 #pragma once
 
+#include "host/host.h"
 #include "win32/dialog.h"
 
 namespace platform {
 
-void SdlOpenDialog(Dialog& dialog, int x, int y);
-void SdlDrawDialog(Dialog& dialog);
-void SdlCloseDialog(Dialog& dialog);
+DialogView* SdlOpenDialog(const Dialog& dialog, int x, int y);
+void SdlDrawDialog(DialogView* view, const Dialog& dialog);
+void SdlCloseDialog(DialogView* view);
 
 }  // namespace platform

@@ -1,5 +1,5 @@
 // Every key of a full US keyboard, and the extra key of 102-key boards.
-#include "dinput/scancodes.h"
+#include "host/sdl/scancodes.h"
 
 #include <SDL.h>
 
