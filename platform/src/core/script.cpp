@@ -14,6 +14,8 @@ struct Argument {
 };
 
 constexpr int kAny = 1 << 30;
+// The last second a calendar reading may hold: its nanoseconds since 1970 fit 64 bits.
+constexpr long long kLastReadableSecond = INT64_MAX / 1'000'000'000 - 1;
 constexpr Argument kKey{&ScriptEvent::key, 0, 255};
 constexpr Argument kButton{&ScriptEvent::button, 0, 3};
 
@@ -65,11 +67,41 @@ std::vector<std::string> Words(std::string_view line) {
     return words;
 }
 
+// Takes "MS from CALL" or "SECONDS NANOSECONDS from CALL" after the reading's
+// word, in order after the last reading of its kind.
+std::optional<std::string> ParseReading(const std::vector<std::string>& words, uint64_t tick,
+                                        std::vector<ClockReading>& readings) {
+    const bool calendar = words[1] == "calendar";
+    const size_t values = calendar ? 2 : 1;
+    const char* form =
+        calendar ? "'calendar' takes SECONDS NANOSECONDS from CALL" : "'clock' takes MS from CALL";
+    if (words.size() != 2 + values + 2 || words[2 + values] != "from") return form;
+    ClockReading reading;
+    reading.tick = tick;
+    long long value, nanoseconds = 0, call;
+    const long long maxValue = calendar ? kLastReadableSecond : UINT32_MAX;
+    if (!ParseInt(words[2], 0, maxValue, value) ||
+        (calendar && !ParseInt(words[3], 0, 999'999'999, nanoseconds)) ||
+        !ParseInt(words.back(), 1, INT64_MAX, call)) {
+        return form;
+    }
+    reading.value = value;
+    reading.nanoseconds = nanoseconds;
+    reading.call = static_cast<uint64_t>(call);
+    if (!readings.empty() && std::pair(readings.back().tick, readings.back().call) >=
+                                 std::pair(reading.tick, reading.call)) {
+        return std::string("'") + words[1] + "' reading not after the one before it";
+    }
+    readings.push_back(reading);
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> ParseScript(std::string_view text, std::string_view name,
-                                       std::vector<ScriptEvent>& events) {
-    events.clear();
+                                       Script& script) {
+    script = Script{};
+    std::vector<ScriptEvent>& events = script.events;
     size_t lineNumber = 0;
     for (size_t start = 0; start <= text.size();) {
         size_t end = text.find('\n', start);
@@ -87,9 +119,27 @@ std::optional<std::string> ParseScript(std::string_view text, std::string_view n
             msg << name << ":" << lineNumber << ": " << what;
             return msg.str();
         };
+        // Clock readings and the end may come before the first tick (tick 0);
+        // events may not.
+        const bool reading = words.size() > 1 && (words[1] == "clock" || words[1] == "calendar");
+        const bool ending = words.size() > 1 && words[1] == "end";
         long long tick;
-        if (!ParseInt(words[0], 1, INT64_MAX, tick)) {
-            return fail("'" + words[0] + "' is not a tick number (1 or more)");
+        if (!ParseInt(words[0], reading || ending ? 0 : 1, INT64_MAX, tick)) {
+            return fail("'" + words[0] + "' is not a tick number (" +
+                        (reading || ending ? "0" : "1") + " or more)");
+        }
+        script.lastTick = std::max(script.lastTick, static_cast<uint64_t>(tick));
+        if (ending) {
+            if (words.size() != 2) return fail("'end' takes no number");
+            script.end = static_cast<uint64_t>(tick);
+            continue;
+        }
+        if (reading) {
+            auto& readings = words[1] == "clock" ? script.clock : script.calendar;
+            if (auto error = ParseReading(words, static_cast<uint64_t>(tick), readings)) {
+                return fail(*error);
+            }
+            continue;
         }
         const EventSyntax* match = nullptr;
         size_t used = 0;

@@ -55,7 +55,11 @@ std::optional<std::string> ReadDevice(const std::string& v, Settings& s) {
 
 std::optional<std::string> ReadClock(const std::string& v, Settings& s) {
     if (v == "real") return std::nullopt;
-    const char* expected = "'real', 'fixed:STEP' or 'fixed:STEP:START' (milliseconds)";
+    if (v == "replay") {
+        s.clock = ClockSetting::Replay;
+        return std::nullopt;
+    }
+    const char* expected = "'real', 'fixed:STEP', 'fixed:STEP:START' (milliseconds) or 'replay'";
     std::string_view rest(v);
     if (rest.substr(0, 6) != "fixed:") return Bad("ZOLT_CLOCK", v, expected);
     rest.remove_prefix(6);
@@ -65,7 +69,7 @@ std::optional<std::string> ReadClock(const std::string& v, Settings& s) {
         (colon != std::string_view::npos && !ParseNumber(rest.substr(colon + 1), start))) {
         return Bad("ZOLT_CLOCK", v, expected);
     }
-    s.fixedClock = true;
+    s.clock = ClockSetting::Fixed;
     s.clockStep = step;
     s.clockStart = start;
     return std::nullopt;
@@ -155,6 +159,12 @@ std::optional<std::string> ReadTrace(const std::string& v, Settings& s) {
     return std::nullopt;
 }
 
+std::optional<std::string> ReadRecord(const std::string& v, Settings& s) {
+    if (auto why = PrepareOutputFile(v)) return Unwritable("ZOLT_RECORD", v, *why);
+    s.recordFile = v;
+    return std::nullopt;
+}
+
 std::optional<std::string> ReadRenderer(const std::string& v, Settings& s) {
     if (v == "auto") s.renderer = RendererSetting::Auto;
     else if (v == "cpu") s.renderer = RendererSetting::Cpu;
@@ -183,13 +193,20 @@ struct Reader {
 };
 
 const Reader kReaders[] = {
-    {"ZOLT_VIDEO", ReadVideo},     {"ZOLT_SCREEN", ReadScreen},
-    {"ZOLT_DEVICE", ReadDevice},   {"ZOLT_CLOCK", ReadClock},
+    {"ZOLT_VIDEO", ReadVideo},
+    {"ZOLT_SCREEN", ReadScreen},
+    {"ZOLT_DEVICE", ReadDevice},
+    {"ZOLT_CLOCK", ReadClock},
     {"ZOLT_EPOCH", ReadEpoch},
-    {"ZOLT_FRAMES", ReadFrames},   {"ZOLT_INPUT", ReadInput},
-    {"ZOLT_CAPTURE", ReadCapture}, {"ZOLT_CAPTURE_FRAMES", ReadCaptureFrames},
-    {"ZOLT_AUDIO", ReadAudio},     {"ZOLT_TRACE", ReadTrace},
-    {"ZOLT_RENDERER", ReadRenderer}, {"ZOLT_VSYNC", ReadVsync},
+    {"ZOLT_FRAMES", ReadFrames},
+    {"ZOLT_INPUT", ReadInput},
+    {"ZOLT_CAPTURE", ReadCapture},
+    {"ZOLT_CAPTURE_FRAMES", ReadCaptureFrames},
+    {"ZOLT_AUDIO", ReadAudio},
+    {"ZOLT_TRACE", ReadTrace},
+    {"ZOLT_RECORD", ReadRecord},
+    {"ZOLT_RENDERER", ReadRenderer},
+    {"ZOLT_VSYNC", ReadVsync},
     {"ZOLT_LOG", ReadLog},
 };
 
@@ -201,6 +218,14 @@ std::optional<std::string> ReadSettings(const EnvLookup& lookup, Settings& setti
         const char* value = lookup(reader.name);
         if (value == nullptr || *value == 0) continue;  // empty counts as unset
         if (auto error = reader.read(value, settings)) return error;
+    }
+    if (settings.clock == ClockSetting::Replay) {
+        if (settings.inputFile.empty()) {
+            return "ZOLT_CLOCK: 'replay' needs the recording as ZOLT_INPUT";
+        }
+        // The run ends where its recording ends; one cut short ends at its last line.
+        const Script& script = settings.script;
+        if (!settings.frames) settings.frames = script.end.value_or(script.lastTick);
     }
     return std::nullopt;
 }

@@ -16,6 +16,9 @@ namespace platform {
 enum class VideoSetting { Auto, Window, Headless };
 enum class AudioSetting { Auto, Device, Null, Wav };
 enum class RendererSetting { Auto, Cpu, Gpu };
+// Real: the system's clocks. Fixed: a clock moved by ticks and sleeps. Replay:
+// the clock readings of the ZOLT_INPUT recording.
+enum class ClockSetting { Real, Fixed, Replay };
 
 // The calendar time a fixed clock starts from unless ZOLT_EPOCH says otherwise:
 // 2000-01-01 00:00:00 UTC.
@@ -28,13 +31,14 @@ struct Settings {
     int screenWidth = 1920;  // what the headless host reports
     int screenHeight = 1080;
     bool deviceNone = false;  // graphics device creation fails
-    bool fixedClock = false;
+    ClockSetting clock = ClockSetting::Real;
     uint32_t clockStep = 0;          // fixed clock: ms added at the start of every tick
     uint32_t clockStart = 0;         // fixed clock: the reading at load
     int64_t epoch = kDefaultEpoch;   // fixed clock: the calendar time at load, seconds since 1970
     std::optional<uint64_t> frames;  // close the window after this tick
     std::string inputFile;
-    std::vector<ScriptEvent> script;  // the parsed ZOLT_INPUT file
+    Script script;  // the parsed ZOLT_INPUT file
+    std::string recordFile;  // ZOLT_RECORD: where the run is recorded
     std::string captureDir;
     std::vector<uint64_t> captureTicks;  // empty: the last frame presented
     AudioSetting audio = AudioSetting::Auto;

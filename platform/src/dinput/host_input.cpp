@@ -4,8 +4,8 @@
 #include <cstring>
 #include <limits>
 
+#include "dinput/input_recording.h"
 #include "host/host.h"
-
 #include "win32/window.h"
 
 namespace platform {
@@ -41,6 +41,7 @@ void StartHostInput() {
 void ReadHostKeys(BYTE keys[256]) {
     std::memcpy(keys, HostInput().keys, 256);
     CurrentHost().addKeysDown(keys);
+    RecordKeys(keys);
 }
 
 DIMOUSESTATE TakeHostMouse() {
@@ -49,12 +50,14 @@ DIMOUSESTATE TakeHostMouse() {
     std::memcpy(state.rgbButtons, input.buttons, sizeof state.rgbButtons);
     input.mouseDx = input.mouseDy = input.mouseDz = 0;
     CurrentHost().mouseTaken();
+    RecordMouse(state);
     return state;
 }
 
 POINT HostCursorInMainWindow() {
     POINT& cursor = HostInput().cursor;
     if (Window* main = MainWindow()) CurrentHost().cursorInWindow(*main, cursor);
+    RecordCursor(cursor);
     return cursor;
 }
 

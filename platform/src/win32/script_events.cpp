@@ -16,7 +16,6 @@ void SetButton(int button, bool down) {
 
 void Apply(const ScriptEvent& event) {
     HostInputState& input = HostInput();
-    Window* main = MainWindow();
     switch (event.kind) {
         case ScriptEventKind::KeyDown:
             input.keys[event.key] = 0x80;
@@ -40,10 +39,10 @@ void Apply(const ScriptEvent& event) {
             input.cursor = {event.x, event.y};
             break;
         case ScriptEventKind::FocusOut:
-            MoveFocus(nullptr);
+            FocusAsUser(false);
             break;
         case ScriptEventKind::FocusIn:
-            if (main) MoveFocus(main->handle);
+            FocusAsUser(true);
             break;
         case ScriptEventKind::Close:
             CloseAsUser();
@@ -66,7 +65,7 @@ void Apply(const ScriptEvent& event) {
 }  // namespace
 
 void ApplyScriptedEvents(uint64_t tick) {
-    const std::vector<ScriptEvent>& script = GetSettings().script;
+    const std::vector<ScriptEvent>& script = GetSettings().script.events;
     while (nextEvent < script.size() && script[nextEvent].tick <= tick) Apply(script[nextEvent++]);
 }
 

@@ -51,5 +51,5 @@ void Sleep(DWORD milliseconds) {
 }
 
 DWORD timeGetTime() {
-    return ClockNow();
+    return ProgramClockNow();
 }

@@ -6,6 +6,8 @@
 #include <memory>
 #include <sstream>
 
+#include "core/clock.h"
+#include "core/recording.h"
 #include "core/text.h"
 #include "core/trace.h"
 #include "host/host.h"
@@ -59,6 +61,7 @@ Window* MainWindow() {
 }
 
 void CloseAsUser() {
+    Record(CurrentTick() + 1, "close");
     if (Window* main = MainWindow())
         PostMessageW(main->handle, WM_CLOSE, 0, 0);
     else
@@ -93,6 +96,15 @@ void MoveFocus(HWND window) {
     focus = window;
     if (FindWindow(old)) SendMessageW(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0);
     if (FindWindow(window)) SendMessageW(window, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
+}
+
+void FocusAsUser(bool focused) {
+    Window* main = MainWindow();
+    if (focused && main == nullptr) return;
+    HWND target = focused ? main->handle : nullptr;
+    if (target == focus) return;
+    Record(CurrentTick() + 1, focused ? "focus in" : "focus out");
+    MoveFocus(target);
 }
 
 }  // namespace platform

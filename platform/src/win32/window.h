@@ -36,7 +36,8 @@ Window* FindWindow(HWND handle);
 // The window the host closes on a user's request: the first live top-level one.
 Window* MainWindow();
 // Closes the main window as its close box does (WM_CLOSE), or ends the
-// thread's loop (WM_QUIT) when there is none.
+// thread's loop (WM_QUIT) when there is none. Recorded, under ZOLT_RECORD, for
+// the next tick.
 void CloseAsUser();
 // A visible window of this thread that needs painting (of filter, when given).
 Window* WindowNeedingPaint(HWND filter);
@@ -48,6 +49,9 @@ ATOM RegisterDialogWindowClass(const WNDCLASSEXW& record);
 // Keyboard focus. Moving it posts WM_KILLFOCUS to the old and WM_SETFOCUS to the new window.
 HWND FocusedWindow();
 void MoveFocus(HWND window);
+// The user gives the main window the focus, or takes it away; recorded, under
+// ZOLT_RECORD, for the next tick.
+void FocusAsUser(bool focused);
 
 // The border the client area lies in: 8 pixels each side, a 31-pixel caption and top.
 constexpr int kFrameLeft = 8;

@@ -80,15 +80,27 @@ void PumpEvents() {
         Window* window = FindNativeWindow(NativeOf(SDL_GetWindowFromID(event.window.windowID)));
         if (window == nullptr) continue;
         HWND handle = window->handle;
+        // What the user does to the main window is recorded (ZOLT_RECORD).
+        const bool main = window == MainWindow();
         switch (event.window.event) {
             case SDL_WINDOWEVENT_CLOSE:
-                PostMessageW(handle, WM_CLOSE, 0, 0);
+                if (main)
+                    CloseAsUser();
+                else
+                    PostMessageW(handle, WM_CLOSE, 0, 0);
                 break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
-                MoveFocus(handle);
+                if (main)
+                    FocusAsUser(true);
+                else
+                    MoveFocus(handle);
                 break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
-                if (FocusedWindow() == handle) MoveFocus(nullptr);
+                if (FocusedWindow() != handle) break;
+                if (main)
+                    FocusAsUser(false);
+                else
+                    MoveFocus(nullptr);
                 break;
             case SDL_WINDOWEVENT_EXPOSED:
                 InvalidateRect(handle, nullptr, FALSE);
