@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "audio/output.h"
+#include "core/trace.h"
 
 namespace platform {
 namespace {
@@ -21,6 +22,7 @@ struct VoiceRecord {
     AudioEngine* engine = nullptr;
     MixVoice* source = nullptr;  // set on source voices
     MixBus* bus = nullptr;       // the engine's bus; source voices feed it
+    uint64_t number = 0;         // source voices: made in this order, from 1, as traced
 };
 
 struct SourceVoiceObject : IXAudio2SourceVoice {
@@ -38,6 +40,7 @@ struct AudioEngine : IXAudio2 {
     std::mutex lock;  // guards the members below
     ULONG refs = 1;
     bool initialized = false;
+    uint64_t sourcesMade = 0;
     AudioOutput* output = nullptr;
     MasteringVoiceObject* master = nullptr;
     std::vector<SourceVoiceObject*> sources;
@@ -151,7 +154,8 @@ HRESULT IXAudio2::CreateSourceVoice(IXAudio2SourceVoice** voice, const WAVEFORMA
     self->output->CatchUp();
     auto* made = new SourceVoiceObject();
     MixBus* bus = self->master->record.bus;
-    made->record = {self, self->output->mix().AddVoice(bus, *sampleFormat), bus};
+    made->record = {self, self->output->mix().AddVoice(bus, *sampleFormat), bus,
+                    ++self->sourcesMade};
     self->sources.push_back(made);
     *voice = made;
     return S_OK;
@@ -194,13 +198,17 @@ void IXAudio2Voice::DestroyVoice() {
 
 HRESULT IXAudio2SourceVoice::Start(UINT32 flags, UINT32 operationSet) {
     (void)flags, (void)operationSet;
-    MixerOf(Self(this)->record).Start(Self(this)->record.source);
+    const VoiceRecord& record = Self(this)->record;
+    if (TraceEnabled()) Trace("voice " + std::to_string(record.number) + " start");
+    MixerOf(record).Start(record.source);
     return S_OK;
 }
 
 HRESULT IXAudio2SourceVoice::Stop(UINT32 flags, UINT32 operationSet) {
     (void)flags, (void)operationSet;
-    MixerOf(Self(this)->record).Stop(Self(this)->record.source);
+    const VoiceRecord& record = Self(this)->record;
+    if (TraceEnabled()) Trace("voice " + std::to_string(record.number) + " stop");
+    MixerOf(record).Stop(record.source);
     return S_OK;
 }
 

@@ -24,6 +24,10 @@ void PullMix(void* user, float* out, size_t frames) {
 }  // namespace
 
 uint64_t FramesDue(ClockPacer& pacer, uint32_t nowMs) {
+    if (!pacer.started) {
+        pacer.started = true;
+        pacer.lastMs = nowMs;
+    }
     pacer.elapsedMs += static_cast<uint32_t>(nowMs - pacer.lastMs);
     pacer.lastMs = nowMs;
     uint64_t target = pacer.elapsedMs * pacer.rate / 1000;
@@ -46,7 +50,7 @@ bool AudioOutput::OpenDevice(std::string& reason) {
 void AudioOutput::OpenClocked() {
     mixer_ = std::make_unique<Mixer>(kDefaultOutputRate);
     pacer_.rate = kDefaultOutputRate;
-    pacer_.lastMs = ClockNow();
+    if (std::optional<uint32_t> now = PacingClockNow()) FramesDue(pacer_, *now);
     const Settings& settings = GetSettings();
     if (settings.audio != AudioSetting::Wav) return;
     if (!wav_.Open(settings.audioFile, kDefaultOutputRate)) {
@@ -59,7 +63,9 @@ void AudioOutput::CatchUp() {
     if (device_ != 0) return;
     std::lock_guard<std::mutex> guard(pacing_);
     if (finished_) return;
-    uint64_t due = FramesDue(pacer_, ClockNow());
+    const std::optional<uint32_t> now = PacingClockNow();
+    if (!now) return;
+    uint64_t due = FramesDue(pacer_, *now);
     if (due == 0) return;
     while (due > 0 && wav_.IsOpen()) {
         size_t n = static_cast<size_t>(std::min<uint64_t>(due, kChunkFrames));

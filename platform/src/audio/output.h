@@ -16,9 +16,10 @@ namespace platform {
 
 constexpr uint32_t kDefaultOutputRate = 48000;
 
-// How far a clock-driven mix is behind the clock.
+// How far a clock-driven mix is behind the clock. It starts at its first reading.
 struct ClockPacer {
     uint32_t rate = kDefaultOutputRate;
+    bool started = false;
     uint32_t lastMs = 0;
     uint64_t elapsedMs = 0;  // since the start, across the clock's 32-bit wrap
     uint64_t framesDone = 0;

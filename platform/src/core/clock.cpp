@@ -25,6 +25,9 @@ std::atomic<uint64_t> tick{0};
 // order that a second run would repeat.
 const std::thread::id programThread = std::this_thread::get_id();
 
+// The program's last reading of the millisecond clock; -1 before its first.
+std::atomic<int64_t> lastProgramReading{-1};
+
 bool Replaying() {
     return GetSettings().clock == ClockSetting::Replay;
 }
@@ -133,11 +136,19 @@ uint32_t ClockNow() {
         std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
 }
 
+std::optional<uint32_t> PacingClockNow() {
+    if (!Replaying() && !Recording()) return ClockNow();
+    const int64_t last = lastProgramReading.load();
+    if (last < 0) return std::nullopt;
+    return static_cast<uint32_t>(last);
+}
+
 uint32_t ProgramClockNow() {
     static RecordedClock recorded("clock", false);
     const uint32_t now =
         Replaying() ? static_cast<uint32_t>(ReplayedMilliseconds().Read().value) : ClockNow();
     recorded.Note(now);
+    if (std::this_thread::get_id() == programThread) lastProgramReading = now;
     return now;
 }
 

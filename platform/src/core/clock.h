@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace platform {
 
@@ -20,6 +21,11 @@ uint32_t ProgramClockNow();
 // replay, the reading the program's last call saw.
 uint32_t ClockNow();
 void ClockSleep(uint32_t milliseconds);
+// The reading the platform paces the clock-driven sound mix by. Under a
+// recording or a replay, the program's last reading, so that the sounds it
+// finds played out are the same in both runs; nothing before its first.
+// Otherwise ClockNow().
+std::optional<uint32_t> PacingClockNow();
 
 // A moment of the calendar: seconds since 1970-01-01 UTC and the nanoseconds
 // into the second.
