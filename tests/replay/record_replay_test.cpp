@@ -173,6 +173,7 @@ TEST(RecordReplay, BadRecordingStopsTheProgramNamingTheLine) {
     const std::pair<Settings, std::string> settings[] = {
         {{{"ZOLT_CLOCK", "replay"}}, "ZOLT_CLOCK: 'replay' needs the recording as ZOLT_INPUT"},
         {{{"ZOLT_RECORD", "/proc/no/such/file"}}, "ZOLT_RECORD: cannot write '/proc/no/such/file'"},
+        {{{"ZOLT_RECORD", "-"}}, "ZOLT_RECORD: expected a file, got '-'"},
     };
     for (const auto& [values, message] : settings) {
         ProgramResult run = RunProgram(ZOLT_FRAME_PROBE, {}, values);

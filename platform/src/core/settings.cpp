@@ -160,6 +160,8 @@ std::optional<std::string> ReadTrace(const std::string& v, Settings& s) {
 }
 
 std::optional<std::string> ReadRecord(const std::string& v, Settings& s) {
+    // Standard error, where the trace may go, would mix the recording with messages.
+    if (v == "-") return Bad("ZOLT_RECORD", v, "a file");
     if (auto why = PrepareOutputFile(v)) return Unwritable("ZOLT_RECORD", v, *why);
     s.recordFile = v;
     return std::nullopt;
