@@ -16,8 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kNames[] = {
-    "ZOLT_VIDEO", "ZOLT_SCREEN",  "ZOLT_DEVICE", "ZOLT_CLOCK", "ZOLT_FRAMES",
-    "ZOLT_INPUT", "ZOLT_CAPTURE", "ZOLT_AUDIO",  "ZOLT_TRACE", "ZOLT_CAPTURE_FRAMES",
+    "ZOLT_VIDEO",  "ZOLT_SCREEN",         "ZOLT_DEVICE",  "ZOLT_CLOCK",
+    "ZOLT_FRAMES", "ZOLT_INPUT",          "ZOLT_CAPTURE", "ZOLT_AUDIO",
+    "ZOLT_TRACE",  "ZOLT_CAPTURE_FRAMES", "ZOLT_EPOCH",   "ZOLT_RECORD",
 };
 
 // A name that stays inside the scratch folder: no separator, no leading dot.
@@ -60,8 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (value.find('\0') != std::string::npos) continue;  // no environment holds one
         const std::string setting = name;
         const bool wav = setting == "ZOLT_AUDIO" && value.rfind("wav:", 0) == 0;
-        const bool names =
-            wav || setting == "ZOLT_INPUT" || setting == "ZOLT_CAPTURE" || setting == "ZOLT_TRACE";
+        const bool names = wav || setting == "ZOLT_INPUT" || setting == "ZOLT_CAPTURE" ||
+                           setting == "ZOLT_TRACE" || setting == "ZOLT_RECORD";
         if (names) {
             // A file name is taken inside the scratch folder.
             const std::string path = wav ? value.substr(4) : value;
@@ -87,6 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check(!settings.frames || *settings.frames >= 1);
         for (uint64_t tick : settings.captureTicks) Check(tick >= 1);
         Check(settings.audio != platform::AudioSetting::Wav || !settings.audioFile.empty());
+        Check(settings.epoch >= 0 && settings.epoch <= platform::kLastEpoch);
+        Check(settings.clock != platform::ClockSetting::Replay || !settings.inputFile.empty());
     }
     std::error_code ignored;
     for (const auto& entry : fs::directory_iterator(scratch, ignored))

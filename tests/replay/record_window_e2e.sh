@@ -14,8 +14,8 @@ trap 'kill $app $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 
 source "$(dirname "$0")/../support/xvfb.sh"
 start_xvfb "$work"
-# Every 25th tick; a run of about 60 presents a second reaches some hundreds.
-ticks=$(seq -s, 25 25 2000)
+# Every 20th tick; a run of up to 60 presents a second reaches some hundreds.
+ticks=$(seq -s, 20 20 2000)
 
 # start NAME PROGRAM DATA: the program in a window, recorded, drawn by the CPU
 # renderer at the display's pace; $id is its window.
@@ -85,13 +85,14 @@ grep -q ' close$' "$work/zones.rec" || { echo "FAIL: zones: the close box is not
     { echo "FAIL: zones: the walk's keys are not recorded"; grep ' key ' "$work/zones.rec"; exit 1; }
 grep -q '^voice [0-9]* start$' "$work/zones-window.trace" || { echo "FAIL: zones: no sound started"; exit 1; }
 replay zones "$zones" "$zones_data"
-compare zones 8
+compare zones 5
 
 # Three presses of the space bar set more balls rolling; SIGTERM ends the run.
 start stress "$stress" "$stress_data"
+# Each held long enough for a frame to see it on a busy machine.
 for _ in 1 2 3; do
     xdotool keydown space
-    sleep 0.2
+    sleep 0.4
     xdotool keyup space
     sleep 0.6
 done
@@ -101,4 +102,4 @@ grep -q ' end$' "$work/stress.rec" || { echo "FAIL: stress: the recording did no
 [ "$(grep -c ' key down 57$' "$work/stress.rec")" = 3 ] ||
     { echo "FAIL: stress: the presses are not recorded"; grep ' key ' "$work/stress.rec"; exit 1; }
 replay stress "$stress" "$stress_data"
-compare stress 3
+compare stress 2

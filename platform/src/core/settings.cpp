@@ -2,6 +2,7 @@
 
 #include "core/output_path.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -227,7 +228,9 @@ std::optional<std::string> ReadSettings(const EnvLookup& lookup, Settings& setti
         }
         // The run ends where its recording ends; one cut short ends at its last line.
         const Script& script = settings.script;
-        if (!settings.frames) settings.frames = script.end.value_or(script.lastTick);
+        if (!settings.frames) {
+            settings.frames = std::max<uint64_t>(1, script.end.value_or(script.lastTick));
+        }
     }
     return std::nullopt;
 }
