@@ -1,4 +1,5 @@
-// Prints the calendar time as a program sees it through each of the C library's
+// Prints the calendar time a thread of its own reads ("thread SECONDS"), then
+// the calendar time as the program sees it through each of the C library's
 // calls, then again after Sleep(1500), with how far the monotonic clock moved
 // meanwhile and what timeGetTime reads after it: "slept MS clock READING".
 #include <sys/time.h>
@@ -6,6 +7,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "mmsystem.h"
 #include "win32.h"
@@ -38,6 +40,9 @@ void PrintCalendar() {
 }  // namespace
 
 int main() {
+    long long other = 0;
+    std::thread([&] { other = time(nullptr); }).join();
+    std::printf("thread %lld\n", other);
     PrintCalendar();
     const long long before = MonotonicMs();
     Sleep(1500);

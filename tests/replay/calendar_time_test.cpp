@@ -1,6 +1,7 @@
 // The calendar time a program reads through the C library: under a fixed clock
-// ZOLT_EPOCH plus the milliseconds the clock has moved, through every call;
-// under a real clock the system's own. Other clocks are never touched.
+// ZOLT_EPOCH plus the milliseconds the clock has moved, through every call of
+// the program's thread; under a real clock, and on other threads, the system's
+// own. Other clocks are never touched.
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -49,6 +50,7 @@ TEST(CalendarTime, FixedClockGivesTheEpochPlusItsMovementToEveryCall) {
         {{{"ZOLT_CLOCK", "fixed:5"}}, "946684800", "946684801", "1500"},
     };
     for (const Case& c : cases) {
+        const long long before = std::time(nullptr);
         auto r = RunCalendarProbe(c.settings);
         const std::string label = c.settings.at("ZOLT_CLOCK");
         EXPECT_EQ(r["time"], c.start) << label;
@@ -65,6 +67,8 @@ TEST(CalendarTime, FixedClockGivesTheEpochPlusItsMovementToEveryCall) {
         const std::string slept = r["slept"];
         EXPECT_LT(std::stoll(slept), 1000) << label << ": " << slept;
         EXPECT_EQ(slept.substr(slept.find(' ')), " clock " + c.slept) << label;
+        // Another thread reads the system's calendar.
+        EXPECT_GE(std::stoll(r["thread"]), before) << label;
     }
 }
 

@@ -72,6 +72,7 @@ TEST(RecordReplay, CalendarCallsReadTheRecordedCalendarAgain) {
     std::vector<std::string> run = Lines(r.run.out), replay = Lines(r.replay.out);
     ASSERT_EQ(run.size(), replay.size());
     for (size_t i = 0; i < run.size(); ++i) {
+        if (run[i].rfind("thread ", 0) == 0) continue;  // another thread's: the system's
         if (run[i].rfind("slept ", 0) == 0) {
             // The replay does not sleep; timeGetTime after the sleep reads the same.
             EXPECT_EQ(replay[i].substr(replay[i].find(" clock")),

@@ -155,6 +155,9 @@ uint32_t ProgramClockNow() {
 CalendarTime ProgramCalendarNow(CalendarPrecision precision,
                                 const std::function<CalendarTime()>& system) {
     static RecordedClock recorded("calendar", true);
+    // Other threads (the sound card's, libraries' own) pace and time out by the
+    // calendar too; they keep the system's.
+    if (std::this_thread::get_id() != programThread) return system();
     const Settings& settings = GetSettings();
     CalendarTime now;
     if (settings.clock == ClockSetting::Replay) {

@@ -39,7 +39,8 @@ struct CalendarTime {
 enum class CalendarPrecision { Seconds, Microseconds, Nanoseconds };
 
 // The program's reading of the calendar, to the precision of the call making
-// it; system reads the system's calendar, and is called with a real clock only.
+// it; system reads the system's calendar, which answers with a real clock and
+// on every thread but the program's (the one the library loaded on).
 CalendarTime ProgramCalendarNow(CalendarPrecision precision,
                                 const std::function<CalendarTime()>& system);
 
