@@ -19,7 +19,9 @@ LineFile::LineFile(const char* setting, const std::string& path) : setting_(sett
 }
 
 LineFile::~LineFile() {
+    std::lock_guard<std::mutex> guard(lock_);
     if (owned_ && file_) std::fclose(file_);
+    file_ = nullptr;  // a line written later, as the program exits, goes nowhere
 }
 
 void LineFile::Write(const std::string& line) {
