@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "scene/scene_run.h"
+#include "engine/scene/scene_run.h"
 
 struct DemoRun {
     // Runs program (its data folder is DEMOS_DATA_DIR/name) for lastTick ticks of
