@@ -39,15 +39,7 @@ std::vector<int16_t> ReadWave(const std::string& path, int& channels, int& rate)
 }  // namespace
 
 Picture LoadPicture(const std::string& path) {
-    Picture picture;
-    int channels;
-    unsigned char* data = stbi_load(path.c_str(), &picture.width, &picture.height, &channels, 4);
-    if (data) {
-        auto* first = reinterpret_cast<Rgba*>(data);
-        picture.pixels.assign(first, first + picture.width * picture.height);
-        stbi_image_free(data);
-    }
-    return picture;
+    return testing_support::ReadPicture(path);
 }
 
 std::vector<float> LoadSound(const std::string& path, int& rate) {

@@ -2,36 +2,19 @@
 // fixture pictures the test writes, and reads back the frames it captured.
 #pragma once
 
-#include <stb_image.h>
 #include <stb_image_write.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <map>
-#include <ostream>
 #include <string>
 #include <vector>
 
+#include "support/picture.h"
 #include "support/run_program.h"
 
-struct Rgba {
-    uint8_t r = 0, g = 0, b = 0, a = 255;
-    bool operator==(const Rgba&) const = default;
-};
-
-inline std::ostream& operator<<(std::ostream& out, const Rgba& c) {
-    return out << "(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << "," << int(c.a) << ")";
-}
-
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<Rgba> pixels;
-    // A pixel, or transparent black outside the picture (or when none was read).
-    Rgba At(int x, int y) const {
-        if (x < 0 || y < 0 || x >= width || y >= height) return Rgba{0, 0, 0, 0};
-        return pixels[static_cast<size_t>(y) * width + x];
-    }
-};
+using testing_support::Picture;
+using testing_support::Rgba;
 
 // The colour of cell k of a fixture sheet: distinct for k below 51.
 inline Rgba CellColour(int k) {
@@ -84,16 +67,7 @@ public:
     Picture Frame(int tick) const {
         char name[40];
         std::snprintf(name, sizeof name, "/capture/frame-%06d.png", tick);
-        Picture picture;
-        int channels;
-        unsigned char* data =
-            stbi_load((dir_ + name).c_str(), &picture.width, &picture.height, &channels, 4);
-        if (data) {
-            auto* first = reinterpret_cast<Rgba*>(data);
-            picture.pixels.assign(first, first + picture.width * picture.height);
-            stbi_image_free(data);
-        }
-        return picture;
+        return testing_support::ReadPicture(dir_ + name);
     }
 
     const std::string& Dir() const { return dir_; }

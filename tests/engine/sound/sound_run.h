@@ -9,9 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -20,6 +18,7 @@
 #include <vector>
 
 #include "support/run_program.h"
+#include "support/wav_reader.h"
 
 namespace sound_test {
 
@@ -219,14 +218,10 @@ private:
         for (const std::string& line : out) {
             if (line.rfind("audio ", 0) == 0) audioStart_ = std::stoll(line.substr(6));
         }
-        std::ifstream in(dir_ + "/mix.out", std::ios::binary);
-        std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        // The writer's header is 44 bytes: RIFF, "fmt " of 16, then "data".
-        if (bytes.size() < 44 || bytes.compare(36, 4, "data") != 0) return;
-        for (size_t i = 44; i + 4 <= bytes.size(); i += 4) {
-            int16_t v;
-            std::memcpy(&v, bytes.data() + i, 2);
-            left_.push_back(v / 32767.0);
+        const testing_support::Sound mix = testing_support::ReadWav(dir_ + "/mix.out");
+        for (size_t i = 0; mix.channels && i + mix.channels <= mix.samples.size();
+             i += mix.channels) {
+            left_.push_back(mix.samples[i] / 32767.0);
         }
     }
 
