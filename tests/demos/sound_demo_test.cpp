@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "demo_run.h"
+#include "demos/demo_run.h"
 
 namespace demos_test {
 namespace {

@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <string>
 
-#include "demos_large/demo_run.h"
+#include "demos/demo_run.h"
+#include "engine/scene/scene_run.h"
 
+namespace demos_test {
 namespace {
 
 // The count's box on screen, and where the reference rows are printed.
@@ -49,13 +51,13 @@ struct Shown {
 
 // Runs a demo with a press of the space bar at each of the given ticks, one
 // tick each unless the next event is later, and checks the count shown.
-void CheckCounts(const std::string& name, const std::string& program, const std::string& input,
+void CheckCounts(const std::string& program, const std::string& dataDir, const std::string& input,
                  int lastTick, const std::vector<Shown>& shown) {
     std::vector<int> ticks, counts;
     for (const Shown& s : shown) ticks.push_back(s.tick), counts.push_back(s.count);
     const Picture reference = PrintedCounts(counts);
     ASSERT_GT(reference.width, 0);
-    DemoRun run(name, program, input, ticks, lastTick);
+    const DemoRun run = RunDemo(program, dataDir, lastTick, input, ticks);
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
     for (size_t i = 0; i < shown.size(); ++i) {
         const Picture frame = run.Frame(shown[i].tick);
@@ -80,14 +82,15 @@ TEST(StressDemoFixed, EachPressActivates200MoreUpToAll10000) {
             std::to_string(tick) + " key down 57\n" + std::to_string(tick + 1) + " key up 57\n";
     }
     // Press 49 (tick 103) reaches 10 000; the later ones change nothing.
-    CheckCounts("stress_demo_fixed", STRESS_DEMO_FIXED, input, 112,
+    CheckCounts(STRESS_DEMO_FIXED, STRESS_DEMO_FIXED_DATA, input, 112,
                 {{2, 200}, {3, 400}, {8, 600}, {101, 9800}, {103, 10000}, {112, 10000}});
 }
 
 TEST(StressDemo, EachPressAddsAThousand) {
-    CheckCounts("stress_demo", STRESS_DEMO,
+    CheckCounts(STRESS_DEMO, STRESS_DEMO_DATA,
                 "3 key down 57\n4 key up 57\n6 key down 57\n10 key up 57\n", 12,
                 {{2, 1000}, {3, 2000}, {9, 3000}, {12, 3000}});
 }
 
 }  // namespace
+}  // namespace demos_test

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "demo_run.h"
+#include "demos/demo_run.h"
 
 namespace demos_test {
 namespace {

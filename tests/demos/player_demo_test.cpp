@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "demo_run.h"
+#include "demos/demo_run.h"
 
 namespace demos_test {
 namespace {

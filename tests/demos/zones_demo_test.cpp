@@ -4,8 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "demos_large/demo_run.h"
+#include "demos/demo_run.h"
 
+namespace demos_test {
 namespace {
 
 constexpr int kFrameW = 64, kFrameH = 128;
@@ -62,9 +63,10 @@ double Onset(const std::vector<float>& sound, int rate, double from) {
 
 TEST(ZonesDemo, KnightWalksRightAt90PixelsASecondAndTheViewFollowsPast512) {
     // D held from tick 1; at 16 ms a tick he walks 1.44 pixels a tick from x = 301.
-    DemoRun run("zones_demo", ZONES_DEMO, "1 key down 32\n", {50, 100, 300, 400}, 400);
+    const DemoRun run =
+        RunDemo(ZONES_DEMO, ZONES_DEMO_DATA, 400, "1 key down 32\n", {50, 100, 300, 400});
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
-    const Picture sheet = LoadPicture(std::string(ASSETS_DIR) + "/knight.png");
+    const Picture sheet = ReadPicture(std::string(ASSETS_DIR) + "/knight.png");
     ASSERT_GT(sheet.width, 0);
 
     const int x50 = FindKnight(run.Frame(50), sheet, 300);
@@ -87,7 +89,7 @@ TEST(ZonesDemo, KnightWalksRightAt90PixelsASecondAndTheViewFollowsPast512) {
 
 TEST(ZonesDemo, OnlyTheSoundAtTheDefaultListenerStartsAndTheFirstUpdateSilencesIt) {
     // 200 ms a tick: the first update comes after the first 200 ms of sound.
-    DemoRun run("zones_demo", ZONES_DEMO, "", {}, 20, "fixed:200");
+    const DemoRun run = RunDemo(ZONES_DEMO, ZONES_DEMO_DATA, 20, "", {}, "fixed:200");
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
     ASSERT_GE(run.sound.size(), size_t(run.rate) * 3);
 
@@ -124,10 +126,9 @@ TEST(ZonesDemo, WhiteZoneSoundIsAtHalfVolumeAt178PixelsAndFullWithinItsInnerRadi
     // Up to y = 100 (138 ticks of W), left to x = 278 (14 ticks of A), distance
     // 178 from (100, 100) when the 5-second replay comes; at 6.4 s on to x = 191,
     // within the inner radius, for the replay after it.
-    DemoRun run("zones_demo", ZONES_DEMO,
-                "1 key down 17\n139 key up 17\n145 key down 30\n159 key up 30\n"
-                "400 key down 30\n460 key up 30\n",
-                {}, 700);
+    const DemoRun run = RunDemo(ZONES_DEMO, ZONES_DEMO_DATA, 700,
+                                "1 key down 17\n139 key up 17\n145 key down 30\n159 key up 30\n"
+                                "400 key down 30\n460 key up 30\n");
     ASSERT_EQ(run.result.exitCode, 0) << run.result.err;
     EXPECT_EQ(Rms(run.sound, run.rate, 0.05, 4.9), 0);
     const double half = Onset(run.sound, run.rate, 4.9);
@@ -142,3 +143,4 @@ TEST(ZonesDemo, WhiteZoneSoundIsAtHalfVolumeAt178PixelsAndFullWithinItsInnerRadi
 }
 
 }  // namespace
+}  // namespace demos_test
