@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "glyph_code.h"
 #include "image/image_decode.h"
 #include "win32_modules.h"
 
@@ -44,10 +45,6 @@ SDL_Texture* TextureFrom(SDL_Renderer* renderer, std::span<const uint8_t> bytes)
     return texture;
 }
 
-int GlyphCode(wchar_t ch) {
-    return ch <= 255 ? static_cast<int>(ch) : static_cast<int>(ch) - 848;
-}
-
 int PenAdvance(const View& view, int code) {
     int w = view.widths[code];
     return w < kFontCell / 2 ? static_cast<int>(w * kFontScale) + 1
@@ -59,7 +56,7 @@ void DrawText(View& view, const DialogControl& control) {
     int width = 0;
     for (wchar_t ch : control.text) {
         int code = GlyphCode(ch);
-        if (code >= 0 && code <= 255) width += PenAdvance(view, code);
+        if (code >= 0) width += PenAdvance(view, code);
     }
     int height = control.rect.bottom - control.rect.top;
     int x = (control.style & 0x1F) == SS_RIGHT ? control.rect.right - width : control.rect.left;
@@ -68,7 +65,7 @@ void DrawText(View& view, const DialogControl& control) {
     SDL_SetTextureColorMod(view.font, 0, 0, 0);
     for (wchar_t ch : control.text) {
         int code = GlyphCode(ch);
-        if (code < 0 || code > 255) continue;
+        if (code < 0) continue;
         SDL_Rect source{code % 16 * kFontCell, code / 16 * kFontCell, kFontCell, kFontCell};
         SDL_Rect target{x, y, cell, cell};
         SDL_RenderCopy(view.renderer, view.font, &source, &target);
