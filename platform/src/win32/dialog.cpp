@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/trace.h"
+#include "modules/resources.h"
 #include "win32/dialog_template.h"
 #include "win32/host.h"
 #include "win32/sdl_dialog.h"
@@ -56,11 +57,7 @@ Dialog* FindDialog(HWND window) {
 }
 
 std::optional<DialogTemplate> LoadTemplate(HMODULE module, LPCWSTR name) {
-    HRSRC found = FindResourceW(module, name, RT_DIALOG);
-    HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
-    const void* bytes = loaded ? LockResource(loaded) : nullptr;
-    if (bytes == nullptr) return std::nullopt;
-    return ParseDialogTemplate({static_cast<const uint8_t*>(bytes), SizeofResource(module, found)});
+    return ParseDialogTemplate(ResourceBytes(module, name, RT_DIALOG));
 }
 
 }  // namespace
@@ -143,4 +140,3 @@ BOOL SetDlgItemInt(HWND window, int item, UINT value, BOOL isSigned) {
     }
     return FALSE;
 }
-

@@ -7,6 +7,7 @@
 
 #include "glyph_code.h"
 #include "image/image_decode.h"
+#include "modules/resources.h"
 #include "win32_modules.h"
 
 namespace platform {
@@ -24,14 +25,6 @@ struct View {
     SDL_Texture* font = nullptr;
     std::array<int8_t, 256> widths{};
 };
-
-std::span<const uint8_t> ResourceBytes(HMODULE module, LPCWSTR name, LPCWSTR type) {
-    HRSRC found = FindResourceW(module, name, type);
-    HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
-    const void* bytes = loaded ? LockResource(loaded) : nullptr;
-    if (bytes == nullptr) return {};
-    return {static_cast<const uint8_t*>(bytes), SizeofResource(module, found)};
-}
 
 SDL_Texture* TextureFrom(SDL_Renderer* renderer, std::span<const uint8_t> bytes) {
     std::optional<DecodedImage> image = bytes.empty() ? std::nullopt : DecodeImage(bytes);
