@@ -50,6 +50,9 @@ bool SoundExists(const SoundEngine& engine, uint32_t id);
 void RemoveSound(SoundEngine& engine, size_t index);
 // Distance of (x, y) from the listener, in whole pixels.
 int32_t SoundDistance(const SoundEngine& engine, int32_t x, int32_t y);
+// Whether a sound at (x, y) has a position: one whose coordinates add up to 0,
+// (0, 0) among them, has none, so it always starts and is never faded.
+bool HasPosition(int32_t x, int32_t y);
 // Whether a sound of this file may start now under the start-rate limit.
 bool StartAllowed(const SoundEngine& engine, const wchar_t* name);
 uint32_t NewSoundId(const SoundEngine& engine);
