@@ -5,7 +5,7 @@
 #include "core/engine_state.h"
 #include "core/numbers.h"
 #include "resources/texture_registry.h"
-#include "scene/scene_manager.h"
+#include "scene/scene.h"
 #include "zolt.h"
 
 namespace {
