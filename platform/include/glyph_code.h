@@ -7,7 +7,7 @@
 
 // Characters up to U+00FF keep their value, А to я move down by 848, and Ё and
 // ё sit apart from the rest of the alphabet; -1 when there is no code.
-inline constexpr int32_t GlyphCode(wchar_t ch) {
+constexpr int32_t GlyphCode(wchar_t ch) {
     if (ch == L'\u0401') return 168;
     if (ch == L'\u0451') return 184;
     int64_t code = ch <= 255 ? int64_t{ch} : int64_t{ch} - 848;
