@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -14,6 +15,7 @@
 
 #include "core/handle_table.h"
 #include "core/text.h"
+#include "platform_test.h"
 #include "win32_files.h"
 
 namespace platform {
@@ -97,12 +99,19 @@ bool NextEntry(Search& search, WIN32_FIND_DATAW* data) {
     return false;
 }
 
+std::atomic<uint64_t> folderSearches{0};
+
 }  // namespace
 }  // namespace platform
 
 using namespace platform;
 
+uint64_t ZoltFolderSearches() {
+    return folderSearches;
+}
+
 HANDLE FindFirstFileW(LPCWSTR pattern, WIN32_FIND_DATAW* data) {
+    ++folderSearches;
     if (pattern == nullptr || data == nullptr) return INVALID_HANDLE_VALUE;
     std::string path = WidePathToNative(pattern);
     size_t slash = path.rfind('/');

@@ -214,28 +214,31 @@ TEST_F(TextureRegistry, AMissingNameIsSearchedForAgainAfterASecondAndPerFolder) 
     EXPECT_NE(GetTexture(L"late.png"), nullptr);
 }
 
-// Frames drawn in a second and a half, each drawing name.
-int FramesDrawing(const wchar_t* name) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
-    int frames = 0;
-    for (; std::chrono::steady_clock::now() < end; ++frames) {
-        DrawSprite(name, 0, 0, 8, 8, 0, 0, 1.0f, 0xFFFFFFFF);
-        Render();
-    }
-    return frames;
-}
-
-TEST_F(TextureRegistry, AMissingNameInABigTreeKeepsTheFrameRate) {
+// A name missing from a tree of many folders, drawn every frame, walks the tree
+// at most once a second, however fast or slow the frames come.
+TEST_F(TextureRegistry, AMissingNameDrawnEveryFrameWalksTheTreeAtMostOnceASecond) {
     for (int d = 0; d < 50; ++d) {
         fs::path folder = std::to_string(d) + "-files";
         fs::create_directory(folder);
-        for (int f = 0; f < 1000; ++f) std::ofstream(folder / std::to_string(f)) << 'x';
+        for (int f = 0; f < 20; ++f) std::ofstream(folder / std::to_string(f)) << 'x';
     }
-    WritePng("here.png", 1);
-    int found = FramesDrawing(L"here.png");
-    int missing = FramesDrawing(L"nowhere.png");
-    EXPECT_GT(2 * missing, found) << missing << " frames with a missing name, " << found
-                                  << " with a found one";
+    uint64_t before = ZoltFolderSearches();
+    ASSERT_EQ(FindResourceFile(L"elsewhere.png"), std::nullopt);
+    const uint64_t perWalk = ZoltFolderSearches() - before;
+    ASSERT_GE(perWalk, 51u);  // the folder and the 50 below it
+
+    auto start = std::chrono::steady_clock::now();
+    before = ZoltFolderSearches();
+    for (int frame = 0; frame < 300; ++frame) {
+        DrawSprite(L"nowhere.png", 0, 0, 8, 8, 0, 0, 1.0f, 0xFFFFFFFF);
+        Render();
+    }
+    auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start)
+            .count();
+    uint64_t walks = (ZoltFolderSearches() - before + perWalk - 1) / perWalk;
+    EXPECT_GE(walks, 1u);
+    EXPECT_LE(walks, uint64_t(1 + seconds)) << walks << " walks in 300 frames";
 }
 
 }  // namespace
