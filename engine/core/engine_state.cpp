@@ -1,5 +1,6 @@
 #include "core/engine_state.h"
 
+#include "scene/scene.h"
 #include "sound/sound_engine.h"
 
 EngineState engine;

@@ -2,6 +2,7 @@
 // idle pass (frame function, device check, drawing) whenever the queue is empty.
 #include "core/engine_state.h"
 #include "core/graphics_device.h"
+#include "scene/scene.h"
 #include "sound/sound_engine.h"
 #include "zolt.h"
 

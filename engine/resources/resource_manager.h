@@ -19,11 +19,23 @@ struct TextureEntry {
     IDirect3DTexture9* texture = nullptr;
 };
 
+// What a file is to the preload, by the last four characters of its name: a
+// picture (.png .jpg .bmp .dds .tga, 1 to 5), a sound (.wav, 6) or nothing (0).
+enum ResourceKind : int32_t {
+    kNoResource = 0,
+    kPngResource = 1,
+    kJpgResource = 2,
+    kBmpResource = 3,
+    kDdsResource = 4,
+    kTgaResource = 5,
+    kWavResource = 6,
+};
+
 // A file found by the preload walk.
 struct ResourceFile {
     std::wstring name;  // the bare file name
     uint32_t size = 0;  // low 32 bits of its size; never 0
-    int32_t kind = 0;   // 1 to 6, see GetResourceKind
+    ResourceKind kind = kNoResource;
 };
 
 struct ResourceManager {

@@ -22,26 +22,30 @@ float SumOfSizes(const std::vector<ResourceFile>& files) {
 }
 
 void LoadListed(const ResourceFile& file) {
-    if (file.kind >= 1 && file.kind <= 5) GetTexture(file.name.c_str());
-    if (file.kind == 6) GetSoundData(file.name.c_str());
+    if (file.kind >= kPngResource && file.kind <= kTgaResource) GetTexture(file.name.c_str());
+    if (file.kind == kWavResource) GetSoundData(file.name.c_str());
 }
 
 }  // namespace
 
-int32_t GetResourceKind(const wchar_t* fileName) {
-    static const wchar_t* const kEndings[] = {L".png", L".jpg", L".bmp", L".dds", L".tga", L".wav"};
+ResourceKind GetResourceKind(const wchar_t* fileName) {
+    static const struct {
+        const wchar_t* ending;
+        ResourceKind kind;
+    } kEndings[] = {{L".png", kPngResource}, {L".jpg", kJpgResource}, {L".bmp", kBmpResource},
+                    {L".dds", kDdsResource}, {L".tga", kTgaResource}, {L".wav", kWavResource}};
     size_t length = std::wcslen(fileName);
-    if (length <= 4) return 0;
-    for (int32_t kind = 1; kind <= 6; ++kind) {
-        if (std::wcscmp(fileName + length - 4, kEndings[kind - 1]) == 0) return kind;
+    if (length <= 4) return kNoResource;
+    for (const auto& [ending, kind] : kEndings) {
+        if (std::wcscmp(fileName + length - 4, ending) == 0) return kind;
     }
-    return 0;
+    return kNoResource;
 }
 
 void CollectResourceFiles(const wchar_t* folder) {
     std::wstring prefix = folder ? std::wstring(folder) + L"\\" : std::wstring();
     WalkFolder(prefix, [](const std::wstring&, const WIN32_FIND_DATAW& entry) {
-        if (int32_t kind = GetResourceKind(entry.cFileName)) {
+        if (ResourceKind kind = GetResourceKind(entry.cFileName)) {
             engine.resources.files.push_back(
                 ResourceFile{entry.cFileName, entry.nFileSizeLow, kind});
         }

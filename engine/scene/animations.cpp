@@ -1,11 +1,11 @@
 // Sprite-sheet animations: frames numbered from the sheet's top-left cell, row
 // by row, advanced by the clock while drawn, stopping on the last frame.
 #include <algorithm>
-#include <limits>
 
 #include "core/engine_state.h"
+#include "core/numbers.h"
 #include "resources/texture_registry.h"
-#include "scene/scene_manager.h"
+#include "scene/scene.h"
 #include "zolt.h"
 
 namespace {
@@ -14,11 +14,6 @@ Animation* FindAnimation(int id) {
     auto& table = engine.scene.animations;
     if (id < 0 || static_cast<size_t>(id) >= table.size()) return nullptr;
     return &table[static_cast<size_t>(id)];
-}
-
-int32_t Narrow(int64_t v) {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
 }
 
 // Moves the frame on by every whole period the elapsed time exceeds one period
@@ -41,7 +36,7 @@ void Advance(Animation& a) {
         a.frame = a.lastFrame;
         a.running = false;
     } else {
-        a.frame = Narrow(frame);
+        a.frame = ClampToInt32(frame);
         a.running = true;
     }
 }
@@ -136,8 +131,8 @@ void DrawLayerAnimations(SceneManager& scene, int32_t layer) {
             row = a.frame / a.columns;
         }
         int64_t left = a.frameWidth * column, top = a.frameHeight * row;
-        SetRect(&scene.sourceRect, Narrow(left), Narrow(top), Narrow(left + a.frameWidth),
-                Narrow(top + a.frameHeight));
+        SetRect(&scene.sourceRect, ClampToInt32(left), ClampToInt32(top),
+                ClampToInt32(left + a.frameWidth), ClampToInt32(top + a.frameHeight));
         DrawTransformed(scene, a.texture, &scene.sourceRect, a.scale, a.frameWidth / 2,
                         a.frameHeight / 2, a.rotation, a.x, a.y, a.color);
         a.visible = false;

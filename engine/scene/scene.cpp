@@ -1,11 +1,13 @@
+// The scene: its set-up, the viewport, DrawSprite's queue of sprites (world
+// layers culled against the view), and the frame's pass that draws the layers
+// from the highest down, each layer's sprites and then its animations.
+#include "scene/scene.h"
+
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "core/engine_state.h"
 #include "core/numbers.h"
 #include "resources/texture_registry.h"
-#include "scene/scene_manager.h"
 #include "zolt.h"
 
 float ToRadians(float degrees) {

@@ -20,10 +20,6 @@ struct PlayRequest {
     int32_t chance;
 };
 
-bool HasPosition(int32_t x, int32_t y) {
-    return int64_t{x} + y != 0;
-}
-
 uint32_t Play(const PlayRequest& r) {
     SoundEngine* sound = engine.soundEngine;
     if (sound == nullptr || r.file == nullptr) return 0;

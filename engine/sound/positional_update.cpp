@@ -8,10 +8,6 @@
 
 namespace {
 
-bool HasPosition(const SoundEntry& e) {
-    return int64_t{e.x} + e.y != 0;
-}
-
 void Replay(SoundEntry& e) {
     e.voice->SubmitSourceBuffer(&e.data->buffer);
     e.voice->Start();
@@ -27,7 +23,7 @@ bool UpdatePlayedOut(SoundEngine& sound, size_t i) {
     }
     if (e.delaySeconds < 0) return false;
     if (uint64_t{timeGetTime() - e.lastStart} < uint64_t(e.delaySeconds) * 1000) return false;
-    if (e.outerRadius >= SoundDistance(sound, e.x, e.y) || !HasPosition(e)) {
+    if (e.outerRadius >= SoundDistance(sound, e.x, e.y) || !HasPosition(e.x, e.y)) {
         if (e.random) {
             if (e.chance >= sound.roll) Replay(e);
             sound.roll = LibraryRand() % 100;
@@ -65,7 +61,7 @@ void UpdateSounds(SoundEngine& sound) {
                 --n;
                 continue;  // slot i now holds the entry that was last
             }
-        } else if (sound.attenuate && HasPosition(sound.soundTable[i])) {
+        } else if (sound.attenuate && HasPosition(sound.soundTable[i].x, sound.soundTable[i].y)) {
             Fade(sound, sound.soundTable[i]);
         }
         ++i;

@@ -87,6 +87,10 @@ int32_t SoundDistance(const SoundEngine& sound, int32_t x, int32_t y) {
     return root >= 2147483647.0f ? INT32_MAX : static_cast<int32_t>(root);
 }
 
+bool HasPosition(int32_t x, int32_t y) {
+    return int64_t{x} + y != 0;
+}
+
 bool StartAllowed(const SoundEngine& sound, const wchar_t* name) {
     if (sound.startsPerSecond <= 0) return true;
     uint32_t gap = static_cast<uint32_t>(1000 / sound.startsPerSecond);

@@ -43,17 +43,20 @@ struct SoundEngine {
 // A new engine with the given limit and fading; its audio when it can be had.
 SoundEngine* CreateSoundEngine(int32_t startsPerSecond, bool attenuate);
 // Stops and destroys every voice, then lets go of the audio engine.
-void DestroySoundEngine(SoundEngine* engine);
+void DestroySoundEngine(SoundEngine* sound);
 
-std::optional<size_t> FindSound(const SoundEngine& engine, uint32_t id);
-bool SoundExists(const SoundEngine& engine, uint32_t id);
-void RemoveSound(SoundEngine& engine, size_t index);
+std::optional<size_t> FindSound(const SoundEngine& sound, uint32_t id);
+bool SoundExists(const SoundEngine& sound, uint32_t id);
+void RemoveSound(SoundEngine& sound, size_t index);
 // Distance of (x, y) from the listener, in whole pixels.
-int32_t SoundDistance(const SoundEngine& engine, int32_t x, int32_t y);
+int32_t SoundDistance(const SoundEngine& sound, int32_t x, int32_t y);
+// Whether a sound at (x, y) has a position: one whose coordinates add up to 0,
+// (0, 0) among them, has none, so it always starts and is never faded.
+bool HasPosition(int32_t x, int32_t y);
 // Whether a sound of this file may start now under the start-rate limit.
-bool StartAllowed(const SoundEngine& engine, const wchar_t* name);
-uint32_t NewSoundId(const SoundEngine& engine);
+bool StartAllowed(const SoundEngine& sound, const wchar_t* name);
+uint32_t NewSoundId(const SoundEngine& sound);
 
 // One pass of the table: removes played-out sounds, replays repeating ones and
 // fades playing ones by distance.
-void UpdateSounds(SoundEngine& engine);
+void UpdateSounds(SoundEngine& sound);

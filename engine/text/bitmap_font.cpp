@@ -1,6 +1,7 @@
 #include "text/bitmap_font.h"
 
 #include <cstdio>
+#include <glyph_code.h>
 #include <wcrt.h>
 
 #include "core/engine_state.h"
@@ -8,14 +9,6 @@
 #include "resources/file_search.h"
 #include "resources/missing_names.h"
 #include "zolt.h"
-
-int32_t GlyphCode(wchar_t ch) {
-    // Ё and ё sit apart from the rest of the alphabet in the code page.
-    if (ch == L'\u0401') return 168;
-    if (ch == L'\u0451') return 184;
-    int64_t code = ch <= 255 ? int64_t{ch} : int64_t{ch} - 848;
-    return code >= 0 && code <= 255 ? static_cast<int32_t>(code) : -1;
-}
 
 void LoadGlyphWidths(BitmapFont& font, const wchar_t* path) {
     uint8_t bytes[512] = {};

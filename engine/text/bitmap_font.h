@@ -36,8 +36,6 @@ void QueueText(BitmapFont& font, const wchar_t* text, int32_t x, int32_t y, floa
                D3DCOLOR color);
 // Draws the queued lines over the scene and empties the queue.
 void RenderText(BitmapFont& font);
-// The glyph code of a character: its Windows-1251 code, or -1 when there is none.
-int32_t GlyphCode(wchar_t ch);
 void TearDownFont(BitmapFont& font);
 
 // The frame-rate figure of the developer overlay.

@@ -27,6 +27,9 @@ PLATFORM_API bool ZoltReadBackBuffer(IDirect3DDevice9* device, ZoltFrame* frame)
 // a file that failed before and has not changed since is not counted.
 PLATFORM_API uint64_t ZoltImageFileDecodes();
 
+// How many folder searches (FindFirstFileW calls) the program has begun.
+PLATFORM_API uint64_t ZoltFolderSearches();
+
 // How many runs of quads (draws in a row of one texture) the batch has handed
 // to the device since it was created.
 PLATFORM_API uint64_t ZoltSpriteGeometryCalls(ID3DXSprite* sprite);

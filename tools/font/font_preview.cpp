@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "glyph_atlas.h"
+#include "glyph_code.h"
 
 namespace {
 
@@ -25,11 +26,6 @@ struct Canvas {
     int width, height;
     std::vector<float> rgb;  // width * height * 3, 0 to 1
 };
-
-// The engine's code for a character: itself up to 255, else shifted by 848.
-int GlyphCode(char32_t ch) {
-    return ch <= 255 ? static_cast<int>(ch) : static_cast<int>(ch) - 848;
-}
 
 float SampleLinear(const unsigned char* rgba, int side, float u, float v) {
     u = std::clamp(u, 0.0f, side - 1.0f);
@@ -80,8 +76,8 @@ int DrawLine(Canvas& canvas, const unsigned char* rgba, const int* widths, const
              int y) {
     int pen = 0;
     for (char32_t ch : line.text) {
-        const int code = GlyphCode(ch);
-        if (code < 0 || code > 255) continue;
+        const int code = GlyphCode(static_cast<wchar_t>(ch));
+        if (code < 0) continue;
         DrawGlyph(canvas, rgba, code, x + pen, y, line.scale, line.color);
         pen += PenAdvance(widths[code], line.scale);
     }

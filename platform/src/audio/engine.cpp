@@ -46,17 +46,17 @@ struct AudioEngine : IXAudio2 {
     std::vector<SourceVoiceObject*> sources;
 };
 
-AudioEngine* Self(IXAudio2* engine) {
+AudioEngine* AsAudioEngine(IXAudio2* engine) {
     return static_cast<AudioEngine*>(engine);
 }
 
-VoiceRecord& Record(IXAudio2Voice* voice) {
+VoiceRecord& RecordOf(IXAudio2Voice* voice) {
     // Both voice objects are standard-layout, so the empty base and the first
     // member share the object's address.
     return *reinterpret_cast<VoiceRecord*>(voice);
 }
 
-SourceVoiceObject* Self(IXAudio2SourceVoice* voice) {
+SourceVoiceObject* AsSourceVoice(IXAudio2SourceVoice* voice) {
     return static_cast<SourceVoiceObject*>(voice);
 }
 
@@ -86,13 +86,13 @@ IXAudio2* NewAudioEngine() {
 using namespace platform;
 
 ULONG IXAudio2::AddRef() {
-    AudioEngine* self = Self(this);
+    AudioEngine* self = AsAudioEngine(this);
     std::lock_guard<std::mutex> guard(self->lock);
     return ++self->refs;
 }
 
 ULONG IXAudio2::Release() {
-    AudioEngine* self = Self(this);
+    AudioEngine* self = AsAudioEngine(this);
     {
         std::lock_guard<std::mutex> guard(self->lock);
         if (--self->refs > 0) return self->refs;
@@ -109,7 +109,7 @@ ULONG IXAudio2::Release() {
 
 HRESULT IXAudio2::Initialize(UINT32 flags, XAUDIO2_PROCESSOR processor) {
     (void)processor;  // the mix runs on the device's thread, or on the caller's
-    AudioEngine* self = Self(this);
+    AudioEngine* self = AsAudioEngine(this);
     std::lock_guard<std::mutex> guard(self->lock);
     if (self->initialized || flags != 0) return XAUDIO2_E_INVALID_CALL;
     self->initialized = true;
@@ -122,7 +122,7 @@ HRESULT IXAudio2::CreateMasteringVoice(IXAudio2MasteringVoice** voice, UINT32 in
     (void)inputChannels, (void)inputSampleRate, (void)flags;
     if (!voice) return E_POINTER;
     *voice = nullptr;
-    AudioEngine* self = Self(this);
+    AudioEngine* self = AsAudioEngine(this);
     std::lock_guard<std::mutex> guard(self->lock);
     if (!self->initialized || self->master || deviceIndex != 0 || effectChain) {
         return XAUDIO2_E_INVALID_CALL;
@@ -146,7 +146,7 @@ HRESULT IXAudio2::CreateSourceVoice(IXAudio2SourceVoice** voice, const WAVEFORMA
     (void)flags, (void)maxFrequencyRatio;  // the voice plays at its own rate only
     if (!voice) return E_POINTER;
     *voice = nullptr;
-    AudioEngine* self = Self(this);
+    AudioEngine* self = AsAudioEngine(this);
     std::lock_guard<std::mutex> guard(self->lock);
     if (!self->master || callback || sends || effectChain) return XAUDIO2_E_INVALID_CALL;
     std::optional<SampleFormat> sampleFormat = ReadSampleFormat(format);
@@ -164,7 +164,7 @@ HRESULT IXAudio2::CreateSourceVoice(IXAudio2SourceVoice** voice, const WAVEFORMA
 HRESULT IXAudio2Voice::SetVolume(float volume, UINT32 operationSet) {
     (void)operationSet;
     if (!UsableVolume(volume)) return E_INVALIDARG;
-    VoiceRecord& record = Record(this);
+    VoiceRecord& record = RecordOf(this);
     Mixer& mixer = MixerOf(record);
     if (record.source)
         mixer.SetVolume(record.source, volume);
@@ -175,19 +175,18 @@ HRESULT IXAudio2Voice::SetVolume(float volume, UINT32 operationSet) {
 
 void IXAudio2Voice::GetVolume(float* volume) {
     if (!volume) return;
-    VoiceRecord& record = Record(this);
+    VoiceRecord& record = RecordOf(this);
     Mixer& mixer = MixerOf(record);
     *volume = record.source ? mixer.Volume(record.source) : mixer.Volume(record.bus);
 }
 
 void IXAudio2Voice::DestroyVoice() {
-    VoiceRecord& record = Record(this);
+    VoiceRecord& record = RecordOf(this);
     AudioEngine* engine = record.engine;
     std::lock_guard<std::mutex> guard(engine->lock);
     engine->output->CatchUp();
     if (record.source) {
-        DestroySource(engine,
-                      static_cast<SourceVoiceObject*>(static_cast<IXAudio2SourceVoice*>(this)));
+        DestroySource(engine, AsSourceVoice(static_cast<IXAudio2SourceVoice*>(this)));
         return;
     }
     if (!engine->sources.empty()) return;
@@ -198,7 +197,7 @@ void IXAudio2Voice::DestroyVoice() {
 
 HRESULT IXAudio2SourceVoice::Start(UINT32 flags, UINT32 operationSet) {
     (void)flags, (void)operationSet;
-    const VoiceRecord& record = Self(this)->record;
+    const VoiceRecord& record = AsSourceVoice(this)->record;
     if (TraceEnabled()) Trace("voice " + std::to_string(record.number) + " start");
     MixerOf(record).Start(record.source);
     return S_OK;
@@ -206,7 +205,7 @@ HRESULT IXAudio2SourceVoice::Start(UINT32 flags, UINT32 operationSet) {
 
 HRESULT IXAudio2SourceVoice::Stop(UINT32 flags, UINT32 operationSet) {
     (void)flags, (void)operationSet;
-    const VoiceRecord& record = Self(this)->record;
+    const VoiceRecord& record = AsSourceVoice(this)->record;
     if (TraceEnabled()) Trace("voice " + std::to_string(record.number) + " stop");
     MixerOf(record).Stop(record.source);
     return S_OK;
@@ -216,12 +215,14 @@ HRESULT IXAudio2SourceVoice::SubmitSourceBuffer(const XAUDIO2_BUFFER* buffer,
                                                 const XAUDIO2_BUFFER_WMA* wma) {
     if (!buffer) return E_POINTER;
     if (wma) return XAUDIO2_E_INVALID_CALL;
-    return MixerOf(Self(this)->record).Submit(Self(this)->record.source, *buffer);
+    VoiceRecord& record = AsSourceVoice(this)->record;
+    return MixerOf(record).Submit(record.source, *buffer);
 }
 
 void IXAudio2SourceVoice::GetState(XAUDIO2_VOICE_STATE* state) {
     if (!state) return;
-    MixVoiceState mixState = MixerOf(Self(this)->record).State(Self(this)->record.source);
+    VoiceRecord& record = AsSourceVoice(this)->record;
+    MixVoiceState mixState = MixerOf(record).State(record.source);
     state->pCurrentBufferContext = mixState.context;
     state->BuffersQueued = mixState.queued;
     state->SamplesPlayed = mixState.samplesPlayed;

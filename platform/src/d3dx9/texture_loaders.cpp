@@ -13,6 +13,7 @@
 #include "d3dx9/failed_images.h"
 #include "d3dx9.h"
 #include "image/image_decode.h"
+#include "modules/resources.h"
 #include "platform_test.h"
 
 namespace platform {
@@ -91,11 +92,7 @@ HRESULT D3DXCreateTextureFromResourceW(IDirect3DDevice9* device, HMODULE module,
     if (out == nullptr) return D3DERR_INVALIDCALL;
     *out = nullptr;
     if (device == nullptr || resource == nullptr) return D3DERR_INVALIDCALL;
-    HRSRC found = FindResourceW(module, resource, RT_BITMAP);
-    if (found == nullptr) return D3DXERR_INVALIDDATA;
-    const void* data = LockResource(LoadResource(module, found));
-    if (data == nullptr) return D3DXERR_INVALIDDATA;
-    std::span<const uint8_t> bytes(static_cast<const uint8_t*>(data),
-                                   SizeofResource(module, found));
+    std::span<const uint8_t> bytes = ResourceBytes(module, resource, RT_BITMAP);
+    if (bytes.empty()) return D3DXERR_INVALIDDATA;
     return TextureFromImage(device, bytes, out);
 }

@@ -28,7 +28,8 @@ void SetAcquired(InputDevice& device, bool acquired) {
     if (device.kind == InputDeviceKind::Mouse) HostInput().mouseAcquired = acquired;
 }
 
-bool OneOf(DWORD flags, DWORD a, DWORD b) {
+// Whether flags hold exactly one of the pair a and b.
+bool ExactlyOneOf(DWORD flags, DWORD a, DWORD b) {
     return ((flags & a) != 0) != ((flags & b) != 0);
 }
 
@@ -65,8 +66,8 @@ HRESULT IDirectInputDevice8W::SetDataFormat(const DIDATAFORMAT* format) {
 HRESULT IDirectInputDevice8W::SetCooperativeLevel(HWND window, DWORD flags) {
     InputDevice* self = AsDevice(this);
     if (FindWindow(window) == nullptr) return DIERR_INVALIDPARAM;
-    if (!OneOf(flags, DISCL_EXCLUSIVE, DISCL_NONEXCLUSIVE) ||
-        !OneOf(flags, DISCL_FOREGROUND, DISCL_BACKGROUND)) {
+    if (!ExactlyOneOf(flags, DISCL_EXCLUSIVE, DISCL_NONEXCLUSIVE) ||
+        !ExactlyOneOf(flags, DISCL_FOREGROUND, DISCL_BACKGROUND)) {
         return DIERR_INVALIDPARAM;
     }
     self->window = window;

@@ -97,13 +97,12 @@ HMMIO mmioOpenW(LPCWSTR name, MMIOINFO* info, DWORD flags) {
     MMRESULT result = stream ? Open(*stream, name, info, flags) : MMIOERR_OUTOFMEMORY;
     if (info) info->wErrorRet = result;
     if (result != MMSYSERR_NOERROR) return nullptr;
-    return platform::mmio::Register(stream.release());
+    return platform::mmio::Register(std::move(stream));
 }
 
 MMRESULT mmioClose(HMMIO file, UINT) {
-    HMMIO__* s = platform::mmio::Unregister(file);
-    if (!s) return MMSYSERR_INVALHANDLE;
-    delete s;
+    // The stream, taken out of the table, closes as it goes.
+    if (!platform::mmio::Unregister(file)) return MMSYSERR_INVALHANDLE;
     return MMSYSERR_NOERROR;
 }
 

@@ -3,16 +3,17 @@
 #include <cerrno>
 #include <cstring>
 #include <mutex>
-#include <unordered_set>
 
 #include <unistd.h>
+
+#include "core/handle_table.h"
 
 namespace platform::mmio {
 namespace {
 
 struct OpenHandles {
     std::mutex lock;
-    std::unordered_set<HMMIO__*> streams;
+    HandleTable<HMMIO, HMMIO__> streams{0x4000};
 };
 
 // Never destroyed: a file may be closed from any static destructor.
@@ -54,24 +55,24 @@ HMMIO__::~HMMIO__() {
 
 namespace platform::mmio {
 
-HMMIO Register(HMMIO__* stream) {
+HMMIO Register(std::unique_ptr<HMMIO__> stream) {
     auto& h = Handles();
     std::lock_guard guard(h.lock);
-    h.streams.insert(stream);
-    stream->info.hmmio = stream;
-    return stream;
+    HMMIO__& registered = *stream;
+    registered.info.hmmio = h.streams.Add(std::move(stream));
+    return registered.info.hmmio;
 }
 
 HMMIO__* Find(HMMIO handle) {
     auto& h = Handles();
     std::lock_guard guard(h.lock);
-    return h.streams.count(handle) ? handle : nullptr;
+    return h.streams.Find(handle);
 }
 
-HMMIO__* Unregister(HMMIO handle) {
+std::unique_ptr<HMMIO__> Unregister(HMMIO handle) {
     auto& h = Handles();
     std::lock_guard guard(h.lock);
-    return h.streams.erase(handle) ? handle : nullptr;
+    return h.streams.Take(handle);
 }
 
 int64_t Position(const HMMIO__& s) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "mmsystem.h"
@@ -23,10 +24,10 @@ struct HMMIO__ {
 namespace platform::mmio {
 
 // Handles are checked against the open ones, so a stale or foreign handle is
-// refused instead of followed.
-HMMIO Register(HMMIO__* stream);
+// refused instead of followed. Unregister hands the stream back to be closed.
+HMMIO Register(std::unique_ptr<HMMIO__> stream);
 HMMIO__* Find(HMMIO handle);
-HMMIO__* Unregister(HMMIO handle);
+std::unique_ptr<HMMIO__> Unregister(HMMIO handle);
 
 int64_t Position(const HMMIO__& stream);
 // Moves to an absolute position in [0, size]; false outside it.

@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "modules/resources.h"
+
 #include "core/text.h"
 #include "modules/loaded_modules.h"
-#include "win32_modules.h"
 
 namespace {
 
@@ -108,3 +109,15 @@ void* LockResource(HGLOBAL data) {
 BOOL FreeResource(HGLOBAL) {
     return FALSE;
 }
+
+namespace platform {
+
+std::span<const uint8_t> ResourceBytes(HMODULE module, LPCWSTR name, LPCWSTR type) {
+    HRSRC found = FindResourceW(module, name, type);
+    HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
+    const void* bytes = loaded ? LockResource(loaded) : nullptr;
+    if (bytes == nullptr) return {};
+    return {static_cast<const uint8_t*>(bytes), SizeofResource(module, found)};
+}
+
+}  // namespace platform

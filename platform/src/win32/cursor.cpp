@@ -3,9 +3,9 @@
 // Nothing outside the program's own windows changes.
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <memory>
 
+#include "core/handle_table.h"
 #include "core/text.h"
 #include "core/trace.h"
 #include "cursor/cursor_file.h"
@@ -20,18 +20,12 @@ struct LoadedCursor {
     std::string file;  // where it came from, for the trace
 };
 
-std::map<uintptr_t, std::unique_ptr<LoadedCursor>> cursors;
-uintptr_t nextCursor = 0x2000;
+HandleTable<HCURSOR, LoadedCursor> cursors(0x2000);
 
 // The stock objects are fixed handles that name nothing to be freed.
 HCURSOR const kArrowCursor = reinterpret_cast<HCURSOR>(0x100);
 HICON const kApplicationIcon = reinterpret_cast<HICON>(0x104);
 HGDIOBJ const kNullBrush = reinterpret_cast<HGDIOBJ>(0x108);
-
-LoadedCursor* FindCursor(HCURSOR handle) {
-    auto it = cursors.find(reinterpret_cast<uintptr_t>(handle));
-    return it == cursors.end() ? nullptr : it->second.get();
-}
 
 }  // namespace
 }  // namespace platform
@@ -46,11 +40,7 @@ HCURSOR LoadCursorFromFileW(LPCWSTR fileName) {
     std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
     std::optional<CursorImage> image = ParseCursorFile(bytes);
     if (!image) return nullptr;
-    auto cursor = std::make_unique<LoadedCursor>(LoadedCursor{std::move(*image), path});
-    auto handle = reinterpret_cast<HCURSOR>(nextCursor);
-    nextCursor += 2;
-    cursors[reinterpret_cast<uintptr_t>(handle)] = std::move(cursor);
-    return handle;
+    return cursors.Add(std::make_unique<LoadedCursor>(LoadedCursor{std::move(*image), path}));
 }
 
 HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name) {
@@ -66,12 +56,12 @@ HGDIOBJ GetStockObject(int object) {
 }
 
 BOOL DestroyCursor(HCURSOR cursor) {
-    return cursors.erase(reinterpret_cast<uintptr_t>(cursor)) ? TRUE : FALSE;
+    return cursors.Take(cursor) ? TRUE : FALSE;
 }
 
 // The system takes the cursor over: its handle is used up.
 BOOL SetSystemCursor(HCURSOR handle, DWORD id) {
-    LoadedCursor* cursor = FindCursor(handle);
+    LoadedCursor* cursor = cursors.Find(handle);
     if (cursor == nullptr || id != OCR_NORMAL) return FALSE;
     const CursorImage& image = cursor->image;
     CurrentHost().setCursor(image.width, image.height, image.hotspotX, image.hotspotY,

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/trace.h"
+#include "modules/resources.h"
 #include "win32/dialog_template.h"
 #include "host/host.h"
 #include "win32_modules.h"
@@ -54,11 +55,7 @@ Dialog* FindDialog(HWND window) {
 }
 
 std::optional<DialogTemplate> LoadTemplate(HMODULE module, LPCWSTR name) {
-    HRSRC found = FindResourceW(module, name, RT_DIALOG);
-    HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
-    const void* bytes = loaded ? LockResource(loaded) : nullptr;
-    if (bytes == nullptr) return std::nullopt;
-    return ParseDialogTemplate({static_cast<const uint8_t*>(bytes), SizeofResource(module, found)});
+    return ParseDialogTemplate(ResourceBytes(module, name, RT_DIALOG));
 }
 
 }  // namespace

@@ -5,13 +5,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <climits>
 #include <cstring>
-#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <variant>
 
+#include "core/handle_table.h"
 #include "core/text.h"
+#include "platform_test.h"
 #include "win32_files.h"
 
 namespace platform {
@@ -23,15 +27,26 @@ struct Search {
     std::string pattern;  // the last part, UTF-8
 };
 
-// Searches and open files share one table of handles: a handle names one thing.
-std::map<uintptr_t, std::unique_ptr<Search>> searches;
-std::map<uintptr_t, int> files;
-uintptr_t nextHandle = 0x3000;
+// An open file, by its descriptor.
+struct OpenFile {
+    int fd = -1;
+};
 
-HANDLE NewHandle() {
-    auto handle = reinterpret_cast<HANDLE>(nextHandle);
-    nextHandle += 2;
-    return handle;
+// Searches and open files share one table of handles: a handle names one thing.
+using FileObject = std::variant<Search, OpenFile>;
+HandleTable<HANDLE, FileObject> fileObjects(0x3000);
+
+template <typename Object>
+Object* FindObject(HANDLE handle) {
+    FileObject* object = fileObjects.Find(handle);
+    return object ? std::get_if<Object>(object) : nullptr;
+}
+
+// Takes the object out of the table when the handle names one of this kind.
+template <typename Object>
+std::optional<Object> TakeObject(HANDLE handle) {
+    if (FindObject<Object>(handle) == nullptr) return std::nullopt;
+    return std::get<Object>(*fileObjects.Take(handle));
 }
 
 FILETIME ToFileTime(const timespec& t) {
@@ -84,41 +99,45 @@ bool NextEntry(Search& search, WIN32_FIND_DATAW* data) {
     return false;
 }
 
+std::atomic<uint64_t> folderSearches{0};
+
 }  // namespace
 }  // namespace platform
 
 using namespace platform;
 
+uint64_t ZoltFolderSearches() {
+    return folderSearches;
+}
+
 HANDLE FindFirstFileW(LPCWSTR pattern, WIN32_FIND_DATAW* data) {
+    ++folderSearches;
     if (pattern == nullptr || data == nullptr) return INVALID_HANDLE_VALUE;
     std::string path = WidePathToNative(pattern);
     size_t slash = path.rfind('/');
-    auto search = std::make_unique<Search>();
-    search->folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-    search->pattern = slash == std::string::npos ? path : path.substr(slash + 1);
-    if (search->pattern.empty()) return INVALID_HANDLE_VALUE;
-    search->dir = opendir(search->folder.empty() ? "." : search->folder.c_str());
-    if (search->dir == nullptr) return INVALID_HANDLE_VALUE;
-    if (!NextEntry(*search, data)) {
-        closedir(search->dir);
+    Search search;
+    search.folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    search.pattern = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (search.pattern.empty()) return INVALID_HANDLE_VALUE;
+    search.dir = opendir(search.folder.empty() ? "." : search.folder.c_str());
+    if (search.dir == nullptr) return INVALID_HANDLE_VALUE;
+    if (!NextEntry(search, data)) {
+        closedir(search.dir);
         return INVALID_HANDLE_VALUE;
     }
-    HANDLE handle = NewHandle();
-    searches[reinterpret_cast<uintptr_t>(handle)] = std::move(search);
-    return handle;
+    return fileObjects.Add(std::make_unique<FileObject>(std::move(search)));
 }
 
 BOOL FindNextFileW(HANDLE handle, WIN32_FIND_DATAW* data) {
-    auto it = searches.find(reinterpret_cast<uintptr_t>(handle));
-    if (it == searches.end() || data == nullptr) return FALSE;
-    return NextEntry(*it->second, data) ? TRUE : FALSE;
+    Search* search = FindObject<Search>(handle);
+    if (search == nullptr || data == nullptr) return FALSE;
+    return NextEntry(*search, data) ? TRUE : FALSE;
 }
 
 BOOL FindClose(HANDLE handle) {
-    auto it = searches.find(reinterpret_cast<uintptr_t>(handle));
-    if (it == searches.end()) return FALSE;
-    closedir(it->second->dir);
-    searches.erase(it);
+    std::optional<Search> search = TakeObject<Search>(handle);
+    if (!search) return FALSE;
+    closedir(search->dir);
     return TRUE;
 }
 
@@ -131,15 +150,13 @@ HANDLE CreateFileW(LPCWSTR path, DWORD, DWORD, void*, DWORD disposition, DWORD f
     // Not blocking: a named pipe met in a folder walk must not wait for a writer.
     int fd = open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return INVALID_HANDLE_VALUE;
-    HANDLE handle = NewHandle();
-    files[reinterpret_cast<uintptr_t>(handle)] = fd;
-    return handle;
+    return fileObjects.Add(std::make_unique<FileObject>(OpenFile{fd}));
 }
 
 BOOL GetFileInformationByHandle(HANDLE handle, BY_HANDLE_FILE_INFORMATION* info) {
-    auto it = files.find(reinterpret_cast<uintptr_t>(handle));
+    OpenFile* file = FindObject<OpenFile>(handle);
     struct stat st {};
-    if (it == files.end() || info == nullptr || fstat(it->second, &st) != 0) return FALSE;
+    if (file == nullptr || info == nullptr || fstat(file->fd, &st) != 0) return FALSE;
     *info = BY_HANDLE_FILE_INFORMATION{};
     info->dwFileAttributes = Attributes(st, false, "");
     info->ftCreationTime = ToFileTime(st.st_ctim);
@@ -155,11 +172,11 @@ BOOL GetFileInformationByHandle(HANDLE handle, BY_HANDLE_FILE_INFORMATION* info)
 }
 
 DWORD GetFinalPathNameByHandleW(HANDLE handle, LPWSTR buffer, DWORD size, DWORD) {
-    auto it = files.find(reinterpret_cast<uintptr_t>(handle));
-    if (it == files.end()) return 0;
+    OpenFile* file = FindObject<OpenFile>(handle);
+    if (file == nullptr) return 0;
     // The kernel keeps the resolved path of every open file.
     char target[PATH_MAX];
-    const std::string link = "/proc/self/fd/" + std::to_string(it->second);
+    const std::string link = "/proc/self/fd/" + std::to_string(file->fd);
     const ssize_t length = readlink(link.c_str(), target, sizeof target);
     if (length <= 0 || size_t(length) >= sizeof target) return 0;
     std::wstring path = Utf8ToWide(std::string_view(target, size_t(length)));
@@ -172,9 +189,8 @@ DWORD GetFinalPathNameByHandleW(HANDLE handle, LPWSTR buffer, DWORD size, DWORD)
 }
 
 BOOL CloseHandle(HANDLE handle) {
-    auto it = files.find(reinterpret_cast<uintptr_t>(handle));
-    if (it == files.end()) return FALSE;
-    close(it->second);
-    files.erase(it);
+    std::optional<OpenFile> file = TakeObject<OpenFile>(handle);
+    if (!file) return FALSE;
+    close(file->fd);
     return TRUE;
 }

@@ -2,11 +2,11 @@
 #include "win32/window.h"
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <sstream>
 
 #include "core/clock.h"
+#include "core/handle_table.h"
 #include "core/recording.h"
 #include "core/text.h"
 #include "core/trace.h"
@@ -23,8 +23,7 @@ struct WindowClass {
 };
 
 std::vector<WindowClass> classes;
-std::map<uintptr_t, std::unique_ptr<Window>> windows;
-uintptr_t nextHandle = 0x1000;
+HandleTable<HWND, Window> windows(0x1000);
 HWND focus = nullptr;
 
 const WindowClass* FindClass(LPCWSTR name) {
@@ -49,8 +48,7 @@ void ClientSizeFor(Window& window) {
 }  // namespace
 
 Window* FindWindow(HWND handle) {
-    auto it = windows.find(reinterpret_cast<uintptr_t>(handle));
-    return it == windows.end() ? nullptr : it->second.get();
+    return windows.Find(handle);
 }
 
 Window* MainWindow() {
@@ -143,8 +141,6 @@ HWND CreateWindowExW(DWORD, LPCWSTR className, LPCWSTR title, DWORD style, int x
     if (parent != nullptr && FindWindow(parent) == nullptr) return nullptr;
 
     auto window = std::make_unique<Window>();
-    window->handle = reinterpret_cast<HWND>(nextHandle);
-    nextHandle += 2;
     window->className = windowClass->name;
     window->title = title ? title : L"";
     window->proc = windowClass->record.lpfnWndProc;
@@ -156,9 +152,9 @@ HWND CreateWindowExW(DWORD, LPCWSTR className, LPCWSTR title, DWORD style, int x
     window->rect = {x, y, x + width, y + height};
     ClientSizeFor(*window);
     window->thread = std::this_thread::get_id();
-    HWND handle = window->handle;
     Window& created = *window;
-    windows[reinterpret_cast<uintptr_t>(handle)] = std::move(window);
+    HWND handle = windows.Add(std::move(window));
+    created.handle = handle;
 
     if (TraceEnabled() && !created.dialog) {
         std::ostringstream line;
@@ -187,8 +183,7 @@ BOOL DestroyWindow(HWND handle) {
     if (focus == handle) MoveFocus(nullptr);
 
     // Take the window out of the registry first, so nothing reaches it while it goes.
-    auto node = windows.extract(reinterpret_cast<uintptr_t>(handle));
-    std::unique_ptr<Window> dying = std::move(node.mapped());
+    std::unique_ptr<Window> dying = windows.Take(handle);
     dying->proc(handle, WM_DESTROY, 0, 0);
     for (auto& hook : dying->onDestroy) hook();
     CurrentHost().destroyWindow(dying->native);

@@ -5,7 +5,9 @@
 #include <array>
 #include <optional>
 
+#include "glyph_code.h"
 #include "image/image_decode.h"
+#include "modules/resources.h"
 #include "win32_modules.h"
 
 namespace platform {
@@ -28,14 +30,6 @@ constexpr float kFontScale = 0.72f;
 
 using View = DialogView;
 
-std::span<const uint8_t> ResourceBytes(HMODULE module, LPCWSTR name, LPCWSTR type) {
-    HRSRC found = FindResourceW(module, name, type);
-    HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
-    const void* bytes = loaded ? LockResource(loaded) : nullptr;
-    if (bytes == nullptr) return {};
-    return {static_cast<const uint8_t*>(bytes), SizeofResource(module, found)};
-}
-
 SDL_Texture* TextureFrom(SDL_Renderer* renderer, std::span<const uint8_t> bytes) {
     std::optional<DecodedImage> image = bytes.empty() ? std::nullopt : DecodeImage(bytes);
     if (!image) return nullptr;
@@ -46,10 +40,6 @@ SDL_Texture* TextureFrom(SDL_Renderer* renderer, std::span<const uint8_t> bytes)
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;
-}
-
-int GlyphCode(wchar_t ch) {
-    return ch <= 255 ? static_cast<int>(ch) : static_cast<int>(ch) - 848;
 }
 
 int PenAdvance(const View& view, int code) {
@@ -63,7 +53,7 @@ void DrawText(View& view, const DialogControl& control) {
     int width = 0;
     for (wchar_t ch : control.text) {
         int code = GlyphCode(ch);
-        if (code >= 0 && code <= 255) width += PenAdvance(view, code);
+        if (code >= 0) width += PenAdvance(view, code);
     }
     int height = control.rect.bottom - control.rect.top;
     int x = (control.style & 0x1F) == SS_RIGHT ? control.rect.right - width : control.rect.left;
@@ -72,7 +62,7 @@ void DrawText(View& view, const DialogControl& control) {
     SDL_SetTextureColorMod(view.font, 0, 0, 0);
     for (wchar_t ch : control.text) {
         int code = GlyphCode(ch);
-        if (code < 0 || code > 255) continue;
+        if (code < 0) continue;
         SDL_Rect source{code % 16 * kFontCell, code / 16 * kFontCell, kFontCell, kFontCell};
         SDL_Rect target{x, y, cell, cell};
         SDL_RenderCopy(view.renderer, view.font, &source, &target);
