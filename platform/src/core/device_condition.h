@@ -9,6 +9,9 @@ enum class DeviceCondition { Ok, Lost, NotReset, DriverError };
 
 DeviceCondition GetDeviceCondition();
 void SetDeviceCondition(DeviceCondition condition);
+// The condition as the host or the script reports it, from outside the
+// program; recorded, under ZOLT_RECORD, for the next tick.
+void ReportDeviceCondition(DeviceCondition value);
 
 // The host's renderer was reset and lost its pictures: the device must be
 // reset, and a reset makes the pictures again.

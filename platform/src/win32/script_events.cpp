@@ -48,16 +48,16 @@ void Apply(const ScriptEvent& event) {
             CloseAsUser();
             break;
         case ScriptEventKind::DeviceLost:
-            SetDeviceCondition(DeviceCondition::Lost);
+            ReportDeviceCondition(DeviceCondition::Lost);
             break;
         case ScriptEventKind::DeviceNotReset:
-            SetDeviceCondition(DeviceCondition::NotReset);
+            ReportDeviceCondition(DeviceCondition::NotReset);
             break;
         case ScriptEventKind::DeviceOk:
-            SetDeviceCondition(DeviceCondition::Ok);
+            ReportDeviceCondition(DeviceCondition::Ok);
             break;
         case ScriptEventKind::DeviceError:
-            SetDeviceCondition(DeviceCondition::DriverError);
+            ReportDeviceCondition(DeviceCondition::DriverError);
             break;
     }
 }

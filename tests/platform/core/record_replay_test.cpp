@@ -119,6 +119,22 @@ TEST(RecordReplay, PollsReturnTheRecordedInputAgain) {
     EXPECT_EQ(keyLines, 3);
 }
 
+TEST(RecordReplay, DeviceConditionsFromOutsideAreRecordedAndReplayed) {
+    // A lost device sleeps 20 ms a tick: the frames' times show where it was lost.
+    const std::string dir = testing_support::MakeTempDir();
+    testing_support::WriteFile(dir + "/script.txt",
+                               "2 device lost\n5 device ok\n7 device notreset\n9 device error\n");
+    Recorded r = RecordAndReplay(
+        ZOLT_FRAME_PROBE, {},
+        {{"ZOLT_INPUT", dir + "/script.txt"}, {"ZOLT_CLOCK", "fixed:10"}, {"ZOLT_FRAMES", "12"}});
+    ASSERT_EQ(r.run.exitCode, 0) << r.run.err;
+    ASSERT_EQ(r.replay.exitCode, 0) << r.replay.err;
+    EXPECT_EQ(r.replay.out, r.run.out);
+    EXPECT_EQ(r.replay.err, r.run.err);  // the driver error's message box, once
+    for (const char* line : {"2 device lost", "5 device ok", "7 device notreset", "9 device error"})
+        EXPECT_TRUE(Holds(r.recording, line)) << line;
+}
+
 TEST(RecordReplay, RecordingCutShortReplaysUpToWhereItEnds) {
     // A clock that moves every tick gives every tick a line.
     Recorded whole =
