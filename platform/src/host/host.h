@@ -53,6 +53,7 @@ struct Host {
 
 extern const Host kHeadlessHost;
 extern const Host kSdlHost;
+extern const Host kWebHost;
 
 const Host& CurrentHost();
 // Whether a host has been chosen yet: nothing needs undoing before.
