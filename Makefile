@@ -120,18 +120,25 @@ captures: build
 	done
 
 # Every demo as a page, $(WEB_BUILD)/<demo>/index.html (with index.js, .wasm,
-# .data). The pictures, sounds and font are made by the native build's
+# .data), and with GAME=<folder> a game of one's own too: its .cpp files, its
+# data/ folder. The pictures, sounds and font are made by the native build's
 # generators, in $(BUILD). Node from elsewhere than Debian needs NODE_PATH to
 # find Debian's JavaScript modules that emscripten uses.
+GAME ?=
+WEB_GAME := $(if $(GAME),$(abspath $(GAME)),)
 web: deps web-deps $(BUILD)/CMakeCache.txt
 	@MAKEFLAGS=--no-print-directory cmake --build $(BUILD) -j$(JOBS) \
 	  --target zolt_assets_font zolt_assets_library zolt_assets_pictures zolt_assets_sounds
 	@export NODE_PATH=/usr/share/nodejs; \
-	[ -f $(WEB_BUILD)/CMakeCache.txt ] || emcmake cmake -S . -B $(WEB_BUILD) \
-	  -DCMAKE_BUILD_TYPE=Release -DZOLT_WERROR=ON -DCMAKE_RULE_MESSAGES=OFF --log-level=WARNING \
-	  -DZOLT_NATIVE_ASSETS_DIR=$(abspath $(BUILD))/assets >/dev/null && \
-	MAKEFLAGS=--no-print-directory cmake --build $(WEB_BUILD) -j$(JOBS) --target $(DEMOS)
-	@for demo in $(DEMOS); do echo "$(WEB_BUILD)/$$demo/index.html"; done
+	if [ ! -f $(WEB_BUILD)/CMakeCache.txt ] || [ -n "$(WEB_GAME)" ]; then \
+	  emcmake cmake -S . -B $(WEB_BUILD) \
+	    -DCMAKE_BUILD_TYPE=Release -DZOLT_WERROR=ON -DCMAKE_RULE_MESSAGES=OFF --log-level=WARNING \
+	    -DZOLT_NATIVE_ASSETS_DIR=$(abspath $(BUILD))/assets -DZOLT_WEB_GAME=$(WEB_GAME) >/dev/null; \
+	fi && \
+	MAKEFLAGS=--no-print-directory cmake --build $(WEB_BUILD) -j$(JOBS) \
+	  --target $(DEMOS) $(if $(WEB_GAME),$(notdir $(WEB_GAME)))
+	@for page in $(DEMOS) $(if $(WEB_GAME),$(notdir $(WEB_GAME))); do \
+	  echo "$(WEB_BUILD)/$$page/index.html"; done
 
 # The browser tests' driver: playwright-core at the version tests/web/package.json pins.
 $(WEB_BUILD)/node/node_modules/playwright-core/package.json: tests/web/package.json | web-deps

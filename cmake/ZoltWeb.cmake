@@ -40,6 +40,8 @@ set(ZOLT_LIBRARY_TYPE STATIC)
 add_compile_options(-msimd128)
 set(ZOLT_WEB_LINK_OPTIONS
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sEXIT_RUNTIME=1
+  # The web host's own ways to yield (host/web/web_host.cpp).
+  -sASYNCIFY_IMPORTS=[WaitForAnimationFrame,YieldToBrowser]
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
   -sENVIRONMENT=web -sMINIFY_HTML=0
   -sEXPORTED_RUNTIME_METHODS=[ENV,FS]
@@ -59,4 +61,19 @@ function(zolt_web_page target data_dir)
     --shell-file ${ZOLT_WEB_PAGE_DIR}/shell.html
     --pre-js ${ZOLT_WEB_PAGE_DIR}/pre.js
     --preload-file ${data_dir}@/game)
+endfunction()
+
+# A game of one's own as a page: ZOLT_WEB_GAME names its folder, whose .cpp
+# files are the program and whose data/ folder is preloaded as its current
+# directory; the page is <build>/<folder's name>/index.html (make web GAME=...).
+set(ZOLT_WEB_GAME "" CACHE PATH "a game's folder to build as a page too")
+function(zolt_web_game dir)
+  get_filename_component(name ${dir} NAME)
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT sources OR NOT IS_DIRECTORY ${dir}/data)
+    message(FATAL_ERROR "ZOLT_WEB_GAME: ${dir} needs .cpp files and a data/ folder")
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE zolt_main zolt)
+  zolt_web_page(${name} ${dir}/data)
 endfunction()

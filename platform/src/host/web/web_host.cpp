@@ -4,6 +4,7 @@
 // the browser until the next animation frame (Asyncify unwinds and resumes it).
 #include <emscripten.h>
 
+#include "core/settings.h"
 #include "core/text.h"
 #include "host/mouse_buttons.h"
 #include "host/web/web_host.h"
@@ -45,6 +46,23 @@ EM_JS(int, ScreenHeight, (), { return window.screen.height | 0; });
 EM_JS(void, WaitForAnimationFrame, (), {
     Asyncify.handleSleep(function(wakeUp) {
         requestAnimationFrame(function() { callUserCallback(wakeUp); });
+    });
+});
+
+// Without vsync: back as soon as the browser has handled its events (a
+// message to itself, which is not held back as a zero timeout is).
+EM_JS(void, YieldToBrowser, (), {
+    Asyncify.handleSleep(function(wakeUp) {
+        if (!Module.zoltYield) {
+            Module.zoltYield = new MessageChannel();
+            Module.zoltYield.port1.onmessage = function() {
+                const resume = Module.zoltResume;
+                Module.zoltResume = null;
+                callUserCallback(resume);
+            };
+        }
+        Module.zoltResume = wakeUp;
+        Module.zoltYield.port2.postMessage(0);
     });
 });
 
@@ -118,6 +136,16 @@ void DestroyNative(NativeWindow* native) {
     canvasTaken = false;
 }
 
+// Frames follow the display's refresh with vsync on (the page's default), and
+// come as fast as they can with ZOLT_VSYNC=off.
+void Idle() {
+    if (GetSettings().vsync) {
+        WaitForAnimationFrame();
+    } else {
+        YieldToBrowser();
+    }
+}
+
 void ShowMessageBox(const std::string& text, const std::string& caption) {
     ShowNote(text.c_str(), caption.c_str());
 }
@@ -132,7 +160,7 @@ const Host kWebHost = {
     .showWindow = ShowNative,
     .destroyWindow = DestroyNative,
     .pumpEvents = [] {},  // the browser delivers events between frames, to web_input.cpp
-    .idle = WaitForAnimationFrame,
+    .idle = Idle,
     .startInput = WebWatchInput,
     .addKeysDown = WebAddKeysDown,
     .mouseTaken = MouseButtonsTaken,
