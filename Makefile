@@ -130,7 +130,7 @@ web: deps web-deps $(BUILD)/CMakeCache.txt
 	@MAKEFLAGS=--no-print-directory cmake --build $(BUILD) -j$(JOBS) \
 	  --target zolt_assets_font zolt_assets_library zolt_assets_pictures zolt_assets_sounds
 	@export NODE_PATH=/usr/share/nodejs; \
-	if [ ! -f $(WEB_BUILD)/CMakeCache.txt ] || [ -n "$(WEB_GAME)" ]; then \
+	if ! grep -qx "ZOLT_WEB_GAME:PATH=$(WEB_GAME)" $(WEB_BUILD)/CMakeCache.txt 2>/dev/null; then \
 	  emcmake cmake -S . -B $(WEB_BUILD) \
 	    -DCMAKE_BUILD_TYPE=Release -DZOLT_WERROR=ON -DCMAKE_RULE_MESSAGES=OFF --log-level=WARNING \
 	    -DZOLT_NATIVE_ASSETS_DIR=$(abspath $(BUILD))/assets -DZOLT_WEB_GAME=$(WEB_GAME) >/dev/null; \
