@@ -19,7 +19,12 @@ endif
 
 DEMOS := $(notdir $(patsubst %/CMakeLists.txt,%,$(wildcard demos/*/CMakeLists.txt)))
 
-.PHONY: all deps build test fuzz run captures install clean
+# The web pages (make web): Debian's emscripten, headless Chromium for their tests.
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8000
+WEB_PACKAGES := emscripten chromium nodejs python3
+
+.PHONY: all deps web-deps build test fuzz run captures install clean web web-serve
 
 all: build
 
@@ -37,6 +42,9 @@ deps:
 	  fi; \
 	fi
 
+web-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(WEB_PACKAGES)"
+
 $(BUILD)/CMakeCache.txt: | deps
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
 
@@ -44,8 +52,16 @@ build: deps $(BUILD)/CMakeCache.txt
 	@MAKEFLAGS=--no-print-directory cmake --build $(BUILD) -j$(JOBS)
 
 # With sanitizers, leaks that system libraries keep for the process's life are
-# not reported as ours.
+# not reported as ours. The demos' web pages are built and tested in headless
+# Chromium too (WEB_TESTS=0 leaves them out).
+WEB_TESTS ?= 1
+ifeq ($(WEB_TESTS),1)
+test: web $(WEB_BUILD)/node/node_modules/playwright-core/package.json
+endif
 test: build
+	@want=$(if $(filter 1,$(WEB_TESTS)),$(abspath $(WEB_BUILD)),); \
+	grep -qx "ZOLT_WEB_BUILD:PATH=$$want" $(BUILD)/CMakeCache.txt || \
+	  cmake -S . -B $(BUILD) -DZOLT_WEB_BUILD=$$want >/dev/null
 	cd $(BUILD) && LSAN_OPTIONS=suppressions=$(abspath tests/lsan-suppressions.txt):print_suppressions=0 \
 	  ctest --output-on-failure -j$(JOBS) --timeout 300
 
@@ -102,6 +118,37 @@ captures: build
 	  if [ -z "$$frame" ]; then echo "$$demo: no frame (its window has no client area)"; continue; fi; \
 	  cp $$frame docs/captures/$$demo.png; echo "docs/captures/$$demo.png"; \
 	done
+
+# Every demo as a page, $(WEB_BUILD)/<demo>/index.html (with index.js, .wasm,
+# .data), and with GAME=<folder> a game of one's own too: its .cpp files, its
+# data/ folder. The pictures, sounds and font are made by the native build's
+# generators, in $(BUILD). Node from elsewhere than Debian needs NODE_PATH to
+# find Debian's JavaScript modules that emscripten uses.
+GAME ?=
+WEB_GAME := $(if $(GAME),$(abspath $(GAME)),)
+web: deps web-deps $(BUILD)/CMakeCache.txt
+	@MAKEFLAGS=--no-print-directory cmake --build $(BUILD) -j$(JOBS) \
+	  --target zolt_assets_font zolt_assets_library zolt_assets_pictures zolt_assets_sounds
+	@export NODE_PATH=/usr/share/nodejs; \
+	if ! grep -qx "ZOLT_WEB_GAME:PATH=$(WEB_GAME)" $(WEB_BUILD)/CMakeCache.txt 2>/dev/null; then \
+	  emcmake cmake -S . -B $(WEB_BUILD) \
+	    -DCMAKE_BUILD_TYPE=Release -DZOLT_WERROR=ON -DCMAKE_RULE_MESSAGES=OFF --log-level=WARNING \
+	    -DZOLT_NATIVE_ASSETS_DIR=$(abspath $(BUILD))/assets -DZOLT_WEB_GAME=$(WEB_GAME) >/dev/null; \
+	fi && \
+	MAKEFLAGS=--no-print-directory cmake --build $(WEB_BUILD) -j$(JOBS) \
+	  --target $(DEMOS) $(if $(WEB_GAME),$(notdir $(WEB_GAME)))
+	@for page in $(DEMOS) $(if $(WEB_GAME),$(notdir $(WEB_GAME))); do \
+	  echo "$(WEB_BUILD)/$$page/index.html"; done
+
+# The browser tests' driver: playwright-core at the version tests/web/package.json pins.
+$(WEB_BUILD)/node/node_modules/playwright-core/package.json: tests/web/package.json | web-deps
+	@mkdir -p $(WEB_BUILD)/node && cp tests/web/package.json $(WEB_BUILD)/node/
+	@cd $(WEB_BUILD)/node && npm install --no-audit --no-fund --silent
+
+# Serves the pages on this machine only: http://127.0.0.1:$(WEB_PORT)/<demo>/
+web-serve: web
+	@echo "serving $(WEB_BUILD) on http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops)"
+	cd $(WEB_BUILD) && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
 
 install: build
 	cmake --install $(BUILD)

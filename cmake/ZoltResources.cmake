@@ -6,7 +6,13 @@
 # current source folder; files made by the build into ZOLT_ASSETS_DIR are built
 # before the target. The bytes are included by the assembler (.incbin), so large
 # files cost no more than copying them; a changed file rebuilds the target. The
-# target must link the platform library, which keeps the registry.
+# target must link the platform library, which keeps the registry. The web
+# build's assembler has no .incbin: there each file becomes an array of bytes,
+# and a static library's resources are compiled into the programs that link it,
+# so the linker cannot leave their registration out.
+
+# Where this file is, for the byte-array script beside it.
+set(_ZOLT_RESOURCES_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 # "id;string" for a type or a name: id 0 when it is a string.
 function(_zolt_resource_key out value what)
@@ -75,6 +81,7 @@ function(zolt_add_resources target)
   string(MAKE_C_IDENTIFIER "zolt_resource_${target}_${calls}" prefix)
 
   set(asm "")
+  set(incs "")
   set(declarations "")
   set(entries "")
   set(files "")
@@ -113,6 +120,21 @@ function(zolt_add_resources target)
     string(REPLACE "\"" "\\\"" asm_path "${asm_path}")
 
     set(symbol ${prefix}_${index})
+    if(EMSCRIPTEN)
+      set(inc ${CMAKE_CURRENT_BINARY_DIR}/zolt_resources/${symbol}.inc)
+      add_custom_command(OUTPUT ${inc}
+        COMMAND ${CMAKE_COMMAND} -DIN=${file} -DOUT=${inc} -P ${_ZOLT_RESOURCES_DIR}/ZoltEmbed.cmake
+        DEPENDS ${file} ${_ZOLT_RESOURCES_DIR}/ZoltEmbed.cmake
+        COMMENT "Resource bytes: ${file}")
+      list(APPEND incs ${inc})
+      string(APPEND declarations
+        "alignas(16) const unsigned char ${symbol}_begin[] = {\n#include \"${symbol}.inc\"\n};\n"
+        "const unsigned char* const ${symbol}_end = ${symbol}_begin + sizeof(${symbol}_begin);\n")
+      string(APPEND entries
+        "    {${type_id}, ${type_text}, ${name_id}, ${name_text}, ${symbol}_begin, ${symbol}_end},\n")
+      math(EXPR index "${index} + 1")
+      continue()
+    endif()
     string(APPEND asm
       "    .balign 16\n"
       "    .globl ${symbol}_begin\n    .hidden ${symbol}_begin\n${symbol}_begin:\n"
@@ -128,22 +150,21 @@ function(zolt_add_resources target)
   set_property(TARGET ${target} PROPERTY ZOLT_RESOURCE_KEYS "${keys}")
 
   set(source ${CMAKE_CURRENT_BINARY_DIR}/zolt_resources/${prefix}.cpp)
+  if(EMSCRIPTEN)
+    set(bytes_block "namespace {\n\n${declarations}\n")
+    set(asm_block "")
+    set(extern_block "")
+  else()
+    set(bytes_block "")
+    set(asm_block "__asm__(R\"zolt_asm(\n    .pushsection .rodata.zolt_resources, \"a\"\n${asm}    .popsection\n)zolt_asm\");\n\n")
+    set(extern_block "extern \"C\" {\n${declarations}}\n\nnamespace {\n\n")
+  endif()
   _zolt_write_if_changed(${source} "\
 // Made by zolt_add_resources for ${target}: its resource files, compiled in
 // and registered with the platform while the module is loaded.
 #include \"win32_modules.h\"
 
-__asm__(R\"zolt_asm(
-    .pushsection .rodata.zolt_resources, \"a\"
-${asm}    .popsection
-)zolt_asm\");
-
-extern \"C\" {
-${declarations}}
-
-namespace {
-
-const ZoltResourceEntry entries[] = {
+${asm_block}${extern_block}${bytes_block}const ZoltResourceEntry entries[] = {
 ${entries}};
 
 struct Registration {
@@ -162,11 +183,21 @@ struct Registration {
   else()
     set(include_dir ${PROJECT_SOURCE_DIR}/platform/include)
   endif()
-  target_sources(${target} PRIVATE ${source})
-  set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES
-    OBJECT_DEPENDS "${files}"
-    INCLUDE_DIRECTORIES "${include_dir}")
-  if(needs_assets)
+  get_target_property(target_type ${target} TYPE)
+  if(EMSCRIPTEN AND target_type STREQUAL "STATIC_LIBRARY")
+    # Compiled once, its object linked into every program that links target.
+    add_library(${prefix} OBJECT ${source} ${incs})
+    target_include_directories(${prefix} PRIVATE ${include_dir})
+    target_sources(${target} INTERFACE $<BUILD_INTERFACE:$<TARGET_OBJECTS:${prefix}>>)
+    add_dependencies(${target} ${prefix})
+  else()
+    target_sources(${target} PRIVATE ${source})
+    set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES
+      OBJECT_DEPENDS "${files}"
+      INCLUDE_DIRECTORIES "${include_dir}")
+  endif()
+  # The web build takes a native build's assets: no generators there.
+  if(needs_assets AND NOT EMSCRIPTEN)
     _zolt_asset_targets(generators ${PROJECT_SOURCE_DIR}/tools)
     if(generators)
       add_dependencies(${target} ${generators})

@@ -1,6 +1,7 @@
 // The program's entry point: calls the Windows-style wWinMain with the
 // program's instance, no previous instance, the arguments as one wide command
-// line, and the normal show command.
+// line, and the normal show command, and ends with what it returns.
+#include <cstdlib>
 #include <string>
 
 #include "win32.h"
@@ -18,5 +19,7 @@ int main(int argc, char** argv) {
                              L'\0');
     MultiByteToWideChar(CP_UTF8, 0, line.c_str(), -1, commandLine.data(), int(commandLine.size()));
     if (!commandLine.empty()) commandLine.pop_back();  // its terminating zero
-    return wWinMain(GetModuleHandleW(nullptr), nullptr, commandLine.data(), SW_SHOWNORMAL);
+    // Ends the program as returning from main does; in a web page, where the
+    // loop may have been resumed by the browser, main's return would end nothing.
+    std::exit(wWinMain(GetModuleHandleW(nullptr), nullptr, commandLine.data(), SW_SHOWNORMAL));
 }

@@ -8,6 +8,10 @@
 #include <thread>
 #include <utility>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "core/recording.h"
 #include "core/settings.h"
 #include "core/stop_signals.h"
@@ -188,7 +192,14 @@ void ClockSleep(uint32_t milliseconds) {
     while (!StopRequested()) {
         auto left = end - std::chrono::steady_clock::now();
         if (left <= std::chrono::steady_clock::duration::zero()) break;
-        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, kStep));
+        const auto step = std::min<std::chrono::steady_clock::duration>(left, kStep);
+#ifdef __EMSCRIPTEN__
+        // A page's thread is the browser's: it is given back meanwhile.
+        emscripten_sleep(
+            static_cast<unsigned>(std::chrono::ceil<std::chrono::milliseconds>(step).count()));
+#else
+        std::this_thread::sleep_for(step);
+#endif
     }
 }
 

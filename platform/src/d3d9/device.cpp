@@ -8,7 +8,7 @@
 #include "core/device_condition.h"
 #include "core/trace.h"
 #include "d3d9/capture.h"
-#include "d3d9/sdl_output.h"
+#include "d3d9/window_output.h"
 
 namespace platform {
 namespace {

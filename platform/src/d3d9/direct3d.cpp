@@ -6,7 +6,7 @@
 #include "core/trace.h"
 #include "d3d9/capture.h"
 #include "d3d9/device.h"
-#include "d3d9/sdl_output.h"
+#include "d3d9/window_output.h"
 #include "d3d9/texture.h"
 #include "host/host.h"
 #include "win32/window.h"

@@ -1,4 +1,4 @@
-#include "d3d9/sdl_output.h"
+#include "d3d9/window_output.h"
 
 #include <SDL.h>
 

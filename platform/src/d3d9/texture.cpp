@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "d3d9/sdl_output.h"
+#include "d3d9/window_output.h"
 
 namespace platform {
 

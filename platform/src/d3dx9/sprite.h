@@ -3,8 +3,6 @@
 // SDL's renderer in runs that share a texture.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <vector>
 
@@ -23,6 +21,14 @@ struct SpriteRun {
     int quads = 0;
 };
 
+// A corner as SDL's renderer takes it (laid out as its SDL_Vertex): the position
+// after the transform, the colour and the texture coordinates.
+struct RendererVertex {
+    float x, y;
+    uint8_t r, g, b, a;
+    float u, v;
+};
+
 struct Sprite : ID3DXSprite {
     ULONG references = 1;
     Device* device = nullptr;  // held
@@ -31,10 +37,10 @@ struct Sprite : ID3DXSprite {
     D3DXMATRIX transform{};
     std::vector<SpriteRun> runs;
     // Storage is kept from batch to batch.
-    std::vector<RasterQuad> rasterQuads;  // CPU: in Draw order, those that reach the target
-    std::vector<SDL_Vertex> vertices;     // GPU: four vertices a quad, in Draw order
-    std::vector<int> indices;             // GPU: two triangles a quad, shared by every run
-    uint64_t geometryCalls = 0;           // runs submitted
+    std::vector<RasterQuad> rasterQuads;   // CPU: in Draw order, those that reach the target
+    std::vector<RendererVertex> vertices;  // GPU: four vertices a quad, in Draw order
+    std::vector<int> indices;              // GPU: two triangles a quad, shared by every run
+    uint64_t geometryCalls = 0;            // runs submitted
 };
 
 Sprite* AsSprite(ID3DXSprite* sprite);
@@ -44,6 +50,9 @@ void SubmitQueuedQuads(Sprite& sprite);
 
 // GPU: the quad's corners, (left, top) to (right, bottom) before the
 // transform, with the source rectangle r of the texture.
+// GPU: the queued quads to SDL's renderer, one geometry call a run
+// (d3dx9/sprite_renderer.cpp; a build without SDL's renderer has no GPU backend).
+void SubmitToRenderer(Sprite& sprite, Device& device);
 void QueueRendererQuad(Sprite& sprite, const Texture& texture, const RECT& r, float left, float top,
                        D3DCOLOR colour);
 

@@ -1,6 +1,6 @@
 // Chooses the host once, at first need: headless when ZOLT_VIDEO says so or no
-// display opens, else the SDL host. ZOLT_VIDEO=window without a display stops
-// the program.
+// display opens, else the SDL host (the web host in a web page). ZOLT_VIDEO=window without a
+// display stops the program.
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,6 +16,9 @@ const Host& Choose() {
     chosen = true;
     const Settings& settings = GetSettings();
     if (settings.video == VideoSetting::Headless) return kHeadlessHost;
+#ifdef __EMSCRIPTEN__
+    return kWebHost;  // a web page: its canvas is the display
+#else
     std::string reason;
     if (kSdlHost.start(reason)) return kSdlHost;
     if (settings.video == VideoSetting::Window) {
@@ -23,6 +26,7 @@ const Host& Choose() {
         std::exit(2);
     }
     return kHeadlessHost;
+#endif
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ const Host kHeadlessHost = {
     .showWindow = [](NativeWindow*, bool) {},
     .destroyWindow = [](NativeWindow*) {},
     .pumpEvents = [] {},
+    .idle = [] {},
     .startInput = [] {},
     .addKeysDown = [](uint8_t*) {},
     .mouseTaken = [] {},

@@ -29,6 +29,9 @@ struct Host {
     void (*destroyWindow)(NativeWindow* native);
     // Turns the host's pending events into messages and focus changes.
     void (*pumpEvents)();
+    // The message queue is empty and an idle pass begins: a host that shares
+    // its thread with others (a web page's) gives it up here until the next frame.
+    void (*idle)();
 
     // Input as the input devices poll it, beside what the script set in HostInput().
     void (*startInput)();                    // as an input device is created
@@ -50,6 +53,7 @@ struct Host {
 
 extern const Host kHeadlessHost;
 extern const Host kSdlHost;
+extern const Host kWebHost;
 
 const Host& CurrentHost();
 // Whether a host has been chosen yet: nothing needs undoing before.

@@ -1,6 +1,7 @@
 // BMP and TGA through stb_image, compiled here from the system's header so that
 // sanitized and fuzzing builds instrument it too. Only these two readers are
-// built, all private to this file.
+// built, all private to this file; and in the web build, which has no libpng
+// or libjpeg, its PNG and JPEG readers too (ZOLT_IMAGES_BY_STB).
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -11,6 +12,10 @@
 #define STB_IMAGE_STATIC
 #define STBI_ONLY_BMP
 #define STBI_ONLY_TGA
+#ifdef ZOLT_IMAGES_BY_STB
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#endif
 #define STBI_NO_STDIO
 #define STBI_NO_LINEAR
 #define STBI_NO_HDR
@@ -44,5 +49,16 @@ std::optional<DecodedImage> DecodeBmpOrTga(std::span<const uint8_t> bytes) {
     std::memcpy(image.rgba.data(), pixels.get(), image.rgba.size());
     return image;
 }
+
+#ifdef ZOLT_IMAGES_BY_STB
+// stb_image tells the formats apart itself.
+std::optional<DecodedImage> DecodePng(std::span<const uint8_t> bytes) {
+    return DecodeBmpOrTga(bytes);
+}
+
+std::optional<DecodedImage> DecodeJpeg(std::span<const uint8_t> bytes) {
+    return DecodeBmpOrTga(bytes);
+}
+#endif
 
 }  // namespace platform

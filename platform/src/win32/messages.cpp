@@ -107,6 +107,7 @@ BOOL PeekMessageW(MSG* msg, HWND filter, UINT min, UINT max, UINT remove) {
         if (TakePaint(msg, filter, min, max)) return TRUE;
         if (!PrepareNextTick()) break;
     }
+    CurrentHost().idle();
     ClockBeginTick();
     return FALSE;
 }

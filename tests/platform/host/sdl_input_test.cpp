@@ -6,6 +6,7 @@
 
 #include <climits>
 
+#include "host/mouse_buttons.h"
 #include "dinput/host_input.h"
 #include "host/sdl/sdl_input.h"
 #include "support/test_window.h"
@@ -24,7 +25,7 @@ struct SdlMouse : testing::Test {
     }
     static void TearDownTestSuite() { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
     void SetUp() override {
-        platform::SdlMouseTaken();
+        platform::MouseButtonsTaken();
         HostInput() = {};
         window = MakeTestWindow(WS_CAPTION, 0, 0);
         ASSERT_NE(window, nullptr);
@@ -105,7 +106,7 @@ TEST_F(SdlMouse, ButtonsGoToTheirBytes) {
     for (auto [button, index] : buttons) {
         Button(button, true);
         EXPECT_EQ(HostInput().buttons[index], 0x80) << int(button);
-        platform::SdlMouseTaken();
+        platform::MouseButtonsTaken();
         Button(button, false);
         EXPECT_EQ(HostInput().buttons[index], 0) << int(button);
     }
@@ -117,14 +118,14 @@ TEST_F(SdlMouse, AClickBetweenPollsIsSeenByTheNextPoll) {
     Button(SDL_BUTTON_LEFT, true);
     Button(SDL_BUTTON_LEFT, false);
     EXPECT_EQ(HostInput().buttons[0], 0x80);
-    platform::SdlMouseTaken();
+    platform::MouseButtonsTaken();
     EXPECT_EQ(HostInput().buttons[0], 0);
 
     // Pressed again before the waiting release applied: held.
     Button(SDL_BUTTON_RIGHT, true);
     Button(SDL_BUTTON_RIGHT, false);
     Button(SDL_BUTTON_RIGHT, true);
-    platform::SdlMouseTaken();
+    platform::MouseButtonsTaken();
     EXPECT_EQ(HostInput().buttons[1], 0x80);
 }
 

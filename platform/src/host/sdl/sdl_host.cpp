@@ -8,6 +8,7 @@
 #include "core/device_condition.h"
 #include "core/stop_signals.h"
 #include "core/text.h"
+#include "host/mouse_buttons.h"
 #include "host/sdl/sdl_dialog.h"
 #include "host/sdl/sdl_input.h"
 #include "host/sdl/x11_window_loss.h"
@@ -146,9 +147,10 @@ const Host kSdlHost = {
     .showWindow = ShowNative,
     .destroyWindow = DestroyNative,
     .pumpEvents = PumpEvents,
+    .idle = [] {},
     .startInput = SdlWatchMouse,
     .addKeysDown = SdlAddKeysDown,
-    .mouseTaken = SdlMouseTaken,
+    .mouseTaken = MouseButtonsTaken,
     .cursorInWindow = SdlCursorInWindow,
     .showMessageBox = ShowMessageBox,
     .setCursor = SetCursorImage,

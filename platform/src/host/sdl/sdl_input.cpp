@@ -3,6 +3,7 @@
 // alone. SDL calls it on the thread that pumps events, the application's.
 #include "host/sdl/sdl_input.h"
 
+#include "host/mouse_buttons.h"
 #include "host/sdl/scancodes.h"
 #include "host/sdl/sdl_host.h"
 #include "dinput/host_input.h"
@@ -11,12 +12,6 @@ namespace platform {
 namespace {
 
 constexpr int kWheelNotch = 120;
-constexpr int kButtons = 4;
-
-// A click that starts and ends between two polls is still seen by the next
-// poll: its release waits until then.
-bool pressUnseen[kButtons] = {};
-bool releaseWaiting[kButtons] = {};
 
 int ButtonIndex(Uint8 sdlButton) {
     switch (sdlButton) {
@@ -33,21 +28,6 @@ int ButtonIndex(Uint8 sdlButton) {
     }
 }
 
-void SetButton(Uint8 sdlButton, bool down) {
-    int b = ButtonIndex(sdlButton);
-    if (b < 0) return;
-    BYTE& state = HostInput().buttons[b];
-    if (down) {
-        state = 0x80;
-        pressUnseen[b] = true;
-        releaseWaiting[b] = false;
-    } else if (pressUnseen[b]) {
-        releaseWaiting[b] = true;
-    } else {
-        state = 0;
-    }
-}
-
 int Watch(void*, SDL_Event* event) {
     switch (event->type) {
         case SDL_MOUSEMOTION:
@@ -60,10 +40,10 @@ int Watch(void*, SDL_Event* event) {
             break;
         }
         case SDL_MOUSEBUTTONDOWN:
-            SetButton(event->button.button, true);
+            SetMouseButton(ButtonIndex(event->button.button), true);
             break;
         case SDL_MOUSEBUTTONUP:
-            SetButton(event->button.button, false);
+            SetMouseButton(ButtonIndex(event->button.button), false);
             break;
         default:
             break;
@@ -86,14 +66,6 @@ void SdlAddKeysDown(BYTE keys[256]) {
     for (int scancode = 0; scancode < count; ++scancode) {
         if (!down[scancode]) continue;
         if (BYTE dik = DikFromScancode(scancode)) keys[dik] = 0x80;
-    }
-}
-
-void SdlMouseTaken() {
-    for (int b = 0; b < kButtons; ++b) {
-        pressUnseen[b] = false;
-        if (releaseWaiting[b]) HostInput().buttons[b] = 0;
-        releaseWaiting[b] = false;
     }
 }
 

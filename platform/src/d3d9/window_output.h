@@ -1,5 +1,7 @@
 // The device's output in a real window: who draws there (the CPU renderer, or
 // SDL's renderer when it runs on a GPU) and how a frame reaches the screen.
+// d3d9/sdl_output.cpp does it for the SDL host, d3d9/canvas_output.cpp for a
+// web page's canvas, which has the CPU renderer only.
 #pragma once
 
 #include <cstdint>
@@ -13,8 +15,7 @@ namespace platform {
 
 struct NativeWindow;
 
-// Chooses the backend for the host's window (the SDL host's) as ZOLT_RENDERER
-// says and opens it.
+// Chooses the backend for the host's window as ZOLT_RENDERER says and opens it.
 bool OpenWindowOutput(Device& device, NativeWindow* native);
 void CloseWindowOutput(Device& device);
 // Puts the drawn frame on the window.

@@ -1,0 +1,71 @@
+// The device's output on a web page's canvas: the CPU renderer draws the frame
+// and Present puts it on the canvas. A page has no SDL renderer, so the device
+// never takes the GPU backend and the renderer's side below has nothing to do.
+#include <emscripten.h>
+
+#include "core/trace.h"
+#include "d3d9/window_output.h"
+
+namespace platform {
+namespace {
+
+// The device whose frame the canvas shows (a page has one canvas).
+const Device* onCanvas = nullptr;
+std::vector<uint32_t> canvasPixels;  // the frame as the canvas takes it: R, G, B, A bytes
+
+// clang-format off
+EM_JS(void, PutOnCanvas, (const uint32_t* pixels, int width, int height), {
+    const canvas = document.getElementById('canvas');
+    if (!canvas) return;
+    if (!Module.zoltCanvasContext) Module.zoltCanvasContext = canvas.getContext('2d');
+    const bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
+    Module.zoltCanvasContext.putImageData(new ImageData(bytes, width, height), 0, 0);
+    Module.zoltFrames = (Module.zoltFrames || 0) + 1;
+});
+// clang-format on
+
+}  // namespace
+
+bool OpenWindowOutput(Device& device, NativeWindow*) {
+    device.backend = Backend::Cpu;
+    device.frame.assign(size_t(device.width) * size_t(device.height), 0xFF000000u);
+    onCanvas = &device;
+    Trace("renderer cpu");
+    return true;
+}
+
+void CloseWindowOutput(Device& device) {
+    if (onCanvas == &device) onCanvas = nullptr;
+}
+
+void PresentToWindow(Device& device) {
+    if (onCanvas != &device || device.frame.empty()) return;
+    // 0xAARRGGBB words to R, G, B bytes with an opaque alpha.
+    canvasPixels.resize(device.frame.size());
+    for (size_t i = 0; i < device.frame.size(); ++i) {
+        const uint32_t p = device.frame[i];
+        canvasPixels[i] = 0xFF000000u | (p & 0x0000FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16;
+    }
+    PutOnCanvas(canvasPixels.data(), device.width, device.height);
+}
+
+void ClearOnRenderer(Device&, DWORD, const D3DRECT*, D3DCOLOR) {}
+
+bool ReadRenderer(Device&, std::vector<uint8_t>&) {
+    return false;
+}
+
+bool CreateRendererPicture(Device&, Texture&) {
+    return false;
+}
+
+void DestroyRendererPicture(Texture& texture) {
+    texture.picture = nullptr;
+    texture.pictureDevice = nullptr;
+}
+
+void RefreshRendererPictures(Device&) {}
+
+void SetPictureBlending(Texture&, bool) {}
+
+}  // namespace platform
