@@ -148,15 +148,26 @@ HWY_INLINE void StoreFirst(V32 v, uint32_t* to, size_t count) {
     }
 }
 
-// Writes count (at most a vector's) pixels at row from their samples.
-HWY_INLINE void Put(const Shading& shading, V32 sample, uint32_t* row, size_t count) {
+// Writes count (at most a vector's) pixels at row from their samples. spare:
+// how many pixels of the target's row follow the count written; where a whole
+// vector fits, a partial one is read, shaded and written back whole, the
+// pixels past count unchanged (a row is only ever drawn by one thread).
+HWY_INLINE void Put(const Shading& shading, V32 sample, uint32_t* row, size_t count,
+                    size_t spare) {
     const D32 d32;
-    if (count == hn::Lanes(d32)) {
+    const size_t lanes = hn::Lanes(d32);
+    if (count == lanes) {
         if (!shading.blend) {
             hn::StoreU(shading.plainColour ? sample : Shade(shading, sample, sample), d32, row);
         } else {
             hn::StoreU(Shade(shading, sample, hn::LoadU(d32, row)), d32, row);
         }
+        return;
+    }
+    if (!kSafeMasks && count + spare >= lanes) {
+        const V32 under = hn::LoadU(d32, row);
+        hn::StoreU(hn::IfThenElse(hn::FirstN(d32, count), Shade(shading, sample, under), under),
+                   d32, row);
         return;
     }
     StoreFirst(Shade(shading, sample, LoadFirst(row, count)), row, count);
@@ -177,7 +188,7 @@ Shading ShadingOf(const RasterQuad& quad) {
 // Upright quads with one texel a pixel and no filtering: a row of texels as it lies.
 // False when the row would read outside the source rectangle (then it is clamped).
 bool CopyRow(const RasterQuad& quad, const Shading& shading, int y, int begin, int end,
-             uint32_t* row) {
+             size_t spare, uint32_t* row) {
     const D32 d32;
     const TextureLevel& level = *quad.level;
     const int64_t half = quad.linear ? 32768 : 0;
@@ -188,11 +199,13 @@ bool CopyRow(const RasterQuad& quad, const Shading& shading, int y, int begin, i
     }
     const uint32_t* texels = &level.texels[size_t(ty) * level.width + size_t(x)];
     const size_t lanes = hn::Lanes(d32);
-    size_t count = size_t(end - begin);
+    const size_t count = size_t(end - begin);
+    // Texels read past the row's last (they are left out) while the level has them.
+    const size_t readable = size_t(level.texels.data() + level.texels.size() - texels);
     for (size_t i = 0; i < count; i += lanes) {
         const size_t n = std::min(lanes, count - i);
-        Put(shading, n == lanes ? hn::LoadU(d32, texels + i) : LoadFirst(texels + i, n),
-            row + begin + i, n);
+        Put(shading, i + lanes <= readable ? hn::LoadU(d32, texels + i) : LoadFirst(texels + i, n),
+            row + begin + i, n, spare);
     }
     return true;
 }
@@ -239,31 +252,31 @@ HWY_INLINE void UprightSamples(const RasterQuad& quad, int y, int begin, int end
 }
 
 void UprightRow(const RasterQuad& quad, const Shading& shading, int y, int begin, int end,
-                uint32_t* row) {
+                size_t spare, uint32_t* row) {
     UprightSamples(quad, y, begin, end, [&](V32 sample, size_t offset, size_t count) {
-        Put(shading, sample, row + begin + offset, count);
+        Put(shading, sample, row + begin + offset, count, spare);
     });
 }
 
 // Upright quads whose samples are kept: rows of samples as they lie.
 void KeptRow(const RasterQuad& quad, const Shading& shading, int y, int begin, int end,
-             uint32_t* row) {
+             size_t spare, uint32_t* row) {
     const D32 d32;
     const size_t width = size_t(quad.fullColumnEnd - quad.fullColumnBegin);
     const uint32_t* samples =
         quad.samples + size_t(y - quad.fullRowBegin) * width + size_t(begin - quad.fullColumnBegin);
     const size_t lanes = hn::Lanes(d32);
     const size_t count = size_t(end - begin);
+    static_assert(kSamplesPastEnd >= hn::MaxLanes(D32()));
     for (size_t i = 0; i < count; i += lanes) {
-        const size_t n = std::min(lanes, count - i);
-        Put(shading, n == lanes ? hn::LoadU(d32, samples + i) : LoadFirst(samples + i, n),
-            row + begin + i, n);
+        Put(shading, hn::LoadU(d32, samples + i), row + begin + i, std::min(lanes, count - i),
+            spare);
     }
 }
 
 // Any quad: each pixel finds its own texels.
 void GeneralRow(const RasterQuad& quad, const Shading& shading, int y, int begin, int end,
-                uint32_t* row) {
+                size_t spare, uint32_t* row) {
     const D32 d32;
     const DI32 di32;
     const TextureLevel& level = *quad.level;
@@ -290,7 +303,7 @@ void GeneralRow(const RasterQuad& quad, const Shading& shading, int y, int begin
         const V32 t11 = hn::GatherIndex(d32, texels, hn::Add(lower, x.second));
         const V32 sample =
             Bilinear(t00, t10, t01, t11, hn::BitCast(d32, x.weight), hn::BitCast(d32, ty.weight));
-        Put(shading, sample, row + begin + i, std::min(lanes, count - i));
+        Put(shading, sample, row + begin + i, std::min(lanes, count - i), spare);
         u = hn::Add(u, advanceU);
         v = hn::Add(v, advanceV);
     }
@@ -376,19 +389,20 @@ void DrawBand(const RasterTarget& target, const RasterQuad* quads, const uint32_
             if (begin >= end) continue;
             uint32_t* row = target.pixels + size_t(y) * size_t(target.width);
 #if HWY_TARGET != HWY_SCALAR
+            const size_t spare = size_t(target.width - end);
             if (quad.samples) {
-                KeptRow(quad, shading, y, begin, end, row);
+                KeptRow(quad, shading, y, begin, end, spare, row);
                 continue;
             }
             switch (quad.kind) {
                 case QuadKind::Copy:
-                    if (CopyRow(quad, shading, y, begin, end, row)) break;
+                    if (CopyRow(quad, shading, y, begin, end, spare, row)) break;
                     [[fallthrough]];
                 case QuadKind::Upright:
-                    UprightRow(quad, shading, y, begin, end, row);
+                    UprightRow(quad, shading, y, begin, end, spare, row);
                     break;
                 case QuadKind::General:
-                    GeneralRow(quad, shading, y, begin, end, row);
+                    GeneralRow(quad, shading, y, begin, end, spare, row);
                     break;
             }
 #else

@@ -53,9 +53,12 @@ struct RasterQuad {
     // Upright quads: the rows and columns the whole quad covers, the target aside.
     int fullRowBegin = 0, fullRowEnd = 0, fullColumnBegin = 0, fullColumnEnd = 0;
     // Upright quads drawn before: their samples, kept (see sample_cache.h), a
-    // row for each of the whole quad's rows, a sample for each of its columns.
+    // row for each of the whole quad's rows, a sample for each of its columns,
+    // and kSamplesPastEnd more after the last, so a vector may be read whole.
     const uint32_t* samples = nullptr;
 };
+
+constexpr size_t kSamplesPastEnd = 16;
 
 // A sprite draw: the source rectangle [left, right) x [top, bottom) of the
 // picture (inside it, not empty), placed with its top-left corner at local

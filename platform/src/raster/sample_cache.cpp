@@ -95,10 +95,11 @@ void AttachKeptSamples(RasterQuad* quads, size_t count, std::vector<SampleJob>& 
         kept.lastBatch = cache.batch;
         if (first) continue;  // met once: drawn as it is
         if (!sampled) {
-            if (cache.samples + size > kBudget) cache.DropStale();
-            if (cache.samples + size > kBudget) continue;
-            kept.samples.resize(size);
-            cache.samples += size;
+            const size_t words = size + kSamplesPastEnd;
+            if (cache.samples + words > kBudget) cache.DropStale();
+            if (cache.samples + words > kBudget) continue;
+            kept.samples.resize(words);
+            cache.samples += words;
             jobs.push_back(SampleJob{&quad, kept.samples.data()});
         }
         quad.samples = kept.samples.data();
