@@ -19,6 +19,26 @@
 namespace platform {
 namespace {
 
+#ifdef __EMSCRIPTEN__
+// The page's steady clock in milliseconds, read thousands of times a frame
+// (on the page's main thread, where the program runs): Date.now() costs a
+// third of performance.now(), which only sets its offset again when the
+// calendar has stepped back or far ahead since the last call.
+// clang-format off
+EM_JS(double, PageMilliseconds, (), {
+    const date = Date.now();
+    let clock = Module.zoltClock;
+    if (!clock || date < clock.date || date - clock.date > 100) {
+        const last = clock ? clock.last : 0;
+        clock = Module.zoltClock = { offset: performance.now() - date, last: last };
+    }
+    clock.date = date;
+    clock.last = Math.max(clock.last, date + clock.offset);
+    return clock.last;
+});
+// clang-format on
+#endif
+
 // Milliseconds the fixed clock has moved since load; its reading wraps as
 // timeGetTime does, the calendar time does not.
 std::atomic<uint64_t> fixedElapsed{0};
@@ -135,9 +155,13 @@ uint32_t ClockNow() {
     if (settings.clock == ClockSetting::Fixed) {
         return settings.clockStart + static_cast<uint32_t>(fixedElapsed.load());
     }
+#ifdef __EMSCRIPTEN__
+    return static_cast<uint32_t>(static_cast<uint64_t>(PageMilliseconds()));
+#else
     auto since = std::chrono::steady_clock::now().time_since_epoch();
     return static_cast<uint32_t>(
         std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+#endif
 }
 
 std::optional<uint32_t> PacingClockNow() {
