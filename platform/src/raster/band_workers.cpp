@@ -30,6 +30,25 @@ struct ItemWork {
     void operator()(int item) const { call(context, item); }
 };
 
+#ifdef __EMSCRIPTEN__
+// The caller's hold on the lock. In a page the caller is the browser's main
+// thread, which may not sleep on a lock (the browser warns and stalls): it spins.
+struct CallerLock {
+    explicit CallerLock(std::mutex& mutex) : mutex_(mutex) {
+        while (!mutex_.try_lock()) {
+        }
+    }
+    ~CallerLock() { mutex_.unlock(); }
+    CallerLock(const CallerLock&) = delete;
+    CallerLock& operator=(const CallerLock&) = delete;
+
+private:
+    std::mutex& mutex_;
+};
+#else
+using CallerLock = std::lock_guard<std::mutex>;
+#endif
+
 // The caller's thread and a worker a further core, taking items of a task
 // until none is left.
 class Workers {
@@ -53,18 +72,24 @@ public:
     // Runs item(0) to item(items - 1) with helpers more threads besides the caller's.
     void Run(const ItemWork& item, int items, unsigned helpers) {
         {
-            std::lock_guard lock(mutex_);
+            CallerLock lock(mutex_);
             item_ = &item;
             items_ = items;
             nextItem_ = 0;
             wanted_ = std::min<unsigned>(helpers, unsigned(threads_.size()));
-            busy_ = 0;
+            unfinished_ = wanted_;
             ++generation_;
         }
         wake_.notify_all();
         TakeItems(item, items);
+#ifdef __EMSCRIPTEN__
+        // A page's main thread may not sleep: it polls, leaving the lock to the helpers.
+        while (unfinished_.load(std::memory_order_acquire) != 0) {
+        }
+#else
         std::unique_lock lock(mutex_);
-        finished_.wait(lock, [this] { return wanted_ == 0 && busy_ == 0; });
+        finished_.wait(lock, [this] { return unfinished_.load() == 0; });
+#endif
     }
 
 private:
@@ -84,14 +109,12 @@ private:
             if (stopping_) return;
             seen = generation_;
             --wanted_;
-            ++busy_;
             const ItemWork* item = item_;
             const int items = items_;
             lock.unlock();
             TakeItems(*item, items);
             lock.lock();
-            --busy_;
-            if (wanted_ == 0 && busy_ == 0) finished_.notify_all();
+            if (unfinished_.fetch_sub(1, std::memory_order_release) == 1) finished_.notify_all();
         }
     }
 
@@ -101,14 +124,20 @@ private:
     const ItemWork* item_ = nullptr;
     int items_ = 0;
     std::atomic<int> nextItem_{0};
-    unsigned wanted_ = 0;  // helpers still to join the current task
-    unsigned busy_ = 0;    // helpers working on it
+    unsigned wanted_ = 0;                // helpers still to join the current task
+    std::atomic<unsigned> unfinished_{0};  // helpers wanted that have not finished it
     uint64_t generation_ = 0;
     bool stopping_ = false;
 };
 
 Workers& TheWorkers() {
+#ifdef __EMSCRIPTEN__
+    // Kept to the end: a page ends its worker threads itself, and its main
+    // thread may not wait on them.
+    static Workers& workers = *new Workers;
+#else
     static Workers workers;
+#endif
     return workers;
 }
 
