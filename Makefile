@@ -120,35 +120,42 @@ captures: build
 	done
 
 # Every demo as a page, $(WEB_BUILD)/<demo>/index.html (with index.js, .wasm,
-# .data), and with GAME=<folder> a game of one's own too: its .cpp files, its
-# data/ folder. The pictures, sounds and font are made by the native build's
-# generators, in $(BUILD). Node from elsewhere than Debian needs NODE_PATH to
-# find Debian's JavaScript modules that emscripten uses.
+# .data, .worker.js, and the same built for one thread in single/), and with
+# GAME=<folder> a game of one's own too: its .cpp files, its data/ folder. Two
+# trees: $(WEB_BUILD) with threads, $(WEB_BUILD)/single-thread without. The
+# pictures, sounds and font are made by the native build's generators, in
+# $(BUILD). Node from elsewhere than Debian needs NODE_PATH to find Debian's
+# JavaScript modules that emscripten uses.
 GAME ?=
 WEB_GAME := $(if $(GAME),$(abspath $(GAME)),)
+WEB_PAGES := $(DEMOS) $(if $(WEB_GAME),$(notdir $(WEB_GAME)))
 web: deps web-deps $(BUILD)/CMakeCache.txt
 	@MAKEFLAGS=--no-print-directory cmake --build $(BUILD) -j$(JOBS) \
 	  --target zolt_assets_font zolt_assets_library zolt_assets_pictures zolt_assets_sounds
 	@export NODE_PATH=/usr/share/nodejs; \
-	if ! grep -qx "ZOLT_WEB_GAME:PATH=$(WEB_GAME)" $(WEB_BUILD)/CMakeCache.txt 2>/dev/null; then \
-	  emcmake cmake -S . -B $(WEB_BUILD) \
-	    -DCMAKE_BUILD_TYPE=Release -DZOLT_WERROR=ON -DCMAKE_RULE_MESSAGES=OFF --log-level=WARNING \
-	    -DZOLT_NATIVE_ASSETS_DIR=$(abspath $(BUILD))/assets -DZOLT_WEB_GAME=$(WEB_GAME) >/dev/null; \
-	fi && \
-	MAKEFLAGS=--no-print-directory cmake --build $(WEB_BUILD) -j$(JOBS) \
-	  --target $(DEMOS) $(if $(WEB_GAME),$(notdir $(WEB_GAME)))
-	@for page in $(DEMOS) $(if $(WEB_GAME),$(notdir $(WEB_GAME))); do \
-	  echo "$(WEB_BUILD)/$$page/index.html"; done
+	for tree in $(WEB_BUILD):ON $(WEB_BUILD)/single-thread:OFF; do \
+	  dir=$${tree%:*}; threads=$${tree#*:}; \
+	  if ! grep -qx "ZOLT_WEB_GAME:PATH=$(WEB_GAME)" $$dir/CMakeCache.txt 2>/dev/null; then \
+	    emcmake cmake -S . -B $$dir \
+	      -DCMAKE_BUILD_TYPE=Release -DZOLT_WERROR=ON -DCMAKE_RULE_MESSAGES=OFF --log-level=WARNING \
+	      -DZOLT_NATIVE_ASSETS_DIR=$(abspath $(BUILD))/assets -DZOLT_WEB_GAME=$(WEB_GAME) \
+	      -DZOLT_WEB_THREADS=$$threads -DZOLT_WEB_PAGES_DIR=$(abspath $(WEB_BUILD)) >/dev/null \
+	      || exit 1; \
+	  fi; \
+	  MAKEFLAGS=--no-print-directory cmake --build $$dir -j$(JOBS) --target $(WEB_PAGES) || exit 1; \
+	done
+	@for page in $(WEB_PAGES); do echo "$(WEB_BUILD)/$$page/index.html"; done
 
 # The browser tests' driver: playwright-core at the version tests/web/package.json pins.
 $(WEB_BUILD)/node/node_modules/playwright-core/package.json: tests/web/package.json | web-deps
 	@mkdir -p $(WEB_BUILD)/node && cp tests/web/package.json $(WEB_BUILD)/node/
 	@cd $(WEB_BUILD)/node && npm install --no-audit --no-fund --silent
 
-# Serves the pages on this machine only: http://127.0.0.1:$(WEB_PORT)/<demo>/
+# Serves the pages on this machine only, cross-origin isolated (so they draw
+# on every core): http://127.0.0.1:$(WEB_PORT)/<demo>/
 web-serve: web
 	@echo "serving $(WEB_BUILD) on http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops)"
-	cd $(WEB_BUILD) && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
+	python3 platform/web/serve.py $(WEB_BUILD) $(WEB_PORT)
 
 install: build
 	cmake --install $(BUILD)

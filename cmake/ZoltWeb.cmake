@@ -30,42 +30,76 @@ target_compile_definitions(hwy::hwy INTERFACE HWY_COMPILE_ONLY_STATIC=1)
 target_compile_options(hwy::hwy INTERFACE -msimd128)
 add_library(PkgConfig::STB INTERFACE IMPORTED)
 target_include_directories(PkgConfig::STB SYSTEM INTERFACE ${web_headers}/stb)
-# One thread: the renderer's band workers stay on the caller's.
+
+# A page draws on every core only where the browser gives it shared memory
+# (the page served cross-origin isolated), so every program is built twice:
+# with threads, and on the page's one thread; make web builds both trees.
+option(ZOLT_WEB_THREADS "pages with worker threads (else one thread)" ON)
+set(ZOLT_WEB_PAGES_DIR ${CMAKE_BINARY_DIR} CACHE PATH "where the pages go (<dir>/<program>/)")
 add_library(Threads::Threads INTERFACE IMPORTED)
+if(ZOLT_WEB_THREADS)
+  add_compile_options(-pthread)
+  # The renderer's band workers, one a further core, are started with the
+  # page: its main thread cannot wait for a worker to start.
+  set(web_thread_options -pthread -sPTHREAD_POOL_SIZE=navigator.hardwareConcurrency-1
+      -sENVIRONMENT=web,worker -Wno-pthreads-mem-growth)
+  set(web_variant_dir "")
+else()
+  # The band workers stay on the caller's thread.
+  set(web_thread_options -sENVIRONMENT=web)
+  set(web_variant_dir /single)
+endif()
 
 set(ZOLT_LIBRARY_TYPE STATIC)
 
 # Every program is linked with the engine in one module; the blocking message
 # loop keeps its shape by Asyncify, which lets it yield to the browser.
 add_compile_options(-msimd128)
+set(ZOLT_WEB_PAGE_DIR ${PROJECT_SOURCE_DIR}/platform/web)
+# Functions Asyncify would take as able to yield, for they call through
+# pointers or wait on other threads: none of them ever reaches a yield, and
+# every caller would pay for unwinding that never happens.
+set(never_yield dlmalloc dlfree dlrealloc dlcalloc "operator new*" "platform::GetSettings*"
+    "platform::(anonymous namespace)::Workers::*")
+if(ZOLT_WEB_THREADS)
+  list(APPEND never_yield __cxa_guard_acquire __cxa_guard_release __lock __unlock __wait
+       __timedwait __timedwait_cp emscripten_futex_wait
+       emscripten_futex_wake __pthread_mutex_lock __pthread_mutex_unlock __pthread_mutex_trylock
+       "pthread_cond_*" "std::__2::mutex::*"
+       "std::__2::condition_variable::*" "std::__2::__libcpp_condvar_*")
+endif()
+list(JOIN never_yield "\n" never_yield)
+file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/never_yield.txt CONTENT "${never_yield}\n")
 set(ZOLT_WEB_LINK_OPTIONS
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sEXIT_RUNTIME=1
   # The web host's own ways to yield (host/web/web_host.cpp).
   -sASYNCIFY_IMPORTS=[WaitForAnimationFrame,YieldToBrowser]
+  -sASYNCIFY_REMOVE=@${CMAKE_BINARY_DIR}/never_yield.txt
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
-  -sENVIRONMENT=web -sMINIFY_HTML=0
+  ${web_thread_options}
   -sEXPORTED_RUNTIME_METHODS=[ENV,FS]
   -sFORCE_FILESYSTEM=1)
-set(ZOLT_WEB_PAGE_DIR ${PROJECT_SOURCE_DIR}/platform/web)
 
 # zolt_web_page(<target> <data folder>): the program becomes a page,
-# <build>/<target>/index.html with index.js, index.wasm and index.data (the data
-# folder, preloaded into the browser's file system as /game, the current
-# directory when the program starts).
+# <pages>/<target>/index.html. It loads index.js (with index.wasm,
+# index.worker.js and index.data: the data folder, preloaded into the browser's
+# file system as /game, the current directory when the program starts) where
+# the page is cross-origin isolated, and the one-thread build in single/ elsewhere.
 function(zolt_web_page target data_dir)
+  set(page_dir ${ZOLT_WEB_PAGES_DIR}/${target})
   set_target_properties(${target} PROPERTIES
-    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${target}
-    OUTPUT_NAME index SUFFIX .html
-    LINK_DEPENDS "${ZOLT_WEB_PAGE_DIR}/shell.html;${ZOLT_WEB_PAGE_DIR}/pre.js")
+    RUNTIME_OUTPUT_DIRECTORY ${page_dir}${web_variant_dir}
+    OUTPUT_NAME index SUFFIX .js
+    LINK_DEPENDS "${ZOLT_WEB_PAGE_DIR}/pre.js;${CMAKE_BINARY_DIR}/never_yield.txt")
   target_link_options(${target} PRIVATE ${ZOLT_WEB_LINK_OPTIONS}
-    --shell-file ${ZOLT_WEB_PAGE_DIR}/shell.html
     --pre-js ${ZOLT_WEB_PAGE_DIR}/pre.js
     --preload-file ${data_dir}@/game)
+  configure_file(${ZOLT_WEB_PAGE_DIR}/index.html ${page_dir}/index.html COPYONLY)
 endfunction()
 
 # A game of one's own as a page: ZOLT_WEB_GAME names its folder, whose .cpp
 # files are the program and whose data/ folder is preloaded as its current
-# directory; the page is <build>/<folder's name>/index.html (make web GAME=...).
+# directory; the page is <pages>/<folder's name>/index.html (make web GAME=...).
 set(ZOLT_WEB_GAME "" CACHE PATH "a game's folder to build as a page too")
 function(zolt_web_game dir)
   get_filename_component(name ${dir} NAME)

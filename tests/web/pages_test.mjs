@@ -16,27 +16,32 @@ import { decodePng, launchChromium, servePages } from './support.mjs';
 const [webBuild, nativeBuild] = process.argv.slice(2).map((p) => path.resolve(p));
 
 let browser;
-let server;
+let server;       // as make web-serve serves: cross-origin isolated
+let plainServer;  // as most file servers do
 const problems = [];  // console errors and uncaught exceptions, of every page
+const stalls = [];    // warnings that a page's main thread waited on a lock
 
 before(async () => {
   server = await servePages(webBuild);
+  plainServer = await servePages(webBuild, { isolated: false });
   browser = await launchChromium(webBuild);
 });
 
 after(async () => {
   await browser?.close();
   server?.close();
+  plainServer?.close();
 });
 
-async function openDemo(demo, settings = {}) {
+async function openDemo(demo, settings = {}, from = server) {
   const page = await browser.newPage();
   page.on('console', (m) => {
     if (m.type() === 'error') problems.push(`${demo}: ${m.text()}`);
+    if (/blocking on the main thread/i.test(m.text())) stalls.push(`${demo}: ${m.text()}`);
   });
   page.on('pageerror', (e) => problems.push(`${demo}: ${e}`));
   const query = new URLSearchParams(settings).toString();
-  await page.goto(`${server.url}/${demo}/index.html${query ? '?' + query : ''}`);
+  await page.goto(`${from.url}/${demo}/index.html${query ? '?' + query : ''}`);
   return page;
 }
 
@@ -84,10 +89,17 @@ const kSameRun = {
 };
 
 describe('a page draws what the native program draws', () => {
-  for (const demo of ['zones_demo', 'text_demo', 'player_demo']) {
-    test(demo, async () => {
-      const page = await openDemo(demo, kSameRun);
+  // Served cross-origin isolated, the pages draw with threads; served plainly,
+  // the one-thread build runs.
+  const runs = [
+    ...['zones_demo', 'text_demo', 'player_demo'].map((demo) => ({ demo, threads: true })),
+    { demo: 'zones_demo', threads: false },
+  ];
+  for (const { demo, threads } of runs) {
+    test(`${demo}${threads ? '' : ' served without cross-origin isolation'}`, async () => {
+      const page = await openDemo(demo, kSameRun, threads ? server : plainServer);
       await page.waitForFunction(() => Module.zoltExitCode !== undefined, null, { timeout: 60000 });
+      assert.equal(await page.evaluate(() => Module.zoltThreads), threads);
       const screen = await page.evaluate(() => `${window.screen.width}x${window.screen.height}`);
       const native = decodePng(nativeCapture(demo, kTick, screen));
       assert.equal(await page.evaluate(() => Module.zoltExitCode), 0);
@@ -108,11 +120,15 @@ describe('a page draws what the native program draws', () => {
     });
   }
 
-  // Random balls, seeded by the time: not the same frame, but a drawn one.
+  // Random balls, seeded by the time: not the same frame, but a drawn one,
+  // and by the renderer's workers too, one a further core.
   for (const demo of ['stress_demo', 'stress_demo_fixed']) {
     test(`${demo} draws frames`, async () => {
       const page = await openDemo(demo);
       await page.waitForFunction(() => (Module.zoltFrames || 0) >= 30, null, { timeout: 60000 });
+      const [workers, cores] = await page.evaluate(
+        () => [Module.PThread.runningWorkers.length, navigator.hardwareConcurrency]);
+      assert.equal(workers, cores - 1, `${demo}: ${workers} drawing threads besides the page's`);
       const shown = await canvasPixels(page);
       const colours = new Set();
       for (let i = 0; i < shown.rgba.length; i += 4 * 97) {
@@ -187,6 +203,7 @@ test('a click on play in player_demo reaches Web Audio', async () => {
   await page.close();
 });
 
-test('no page reported an error', () => {
+test('no page reported an error or waited on its main thread', () => {
   assert.deepEqual(problems, []);
+  assert.deepEqual(stalls, []);
 });

@@ -12,7 +12,13 @@ const kTypes = {
 };
 
 // Serves the files below root on 127.0.0.1, on a free port; { url, close }.
-export function servePages(root) {
+// Isolated: with the headers that make a page cross-origin isolated (shared
+// memory, and so threads), as make web-serve serves them.
+export function servePages(root, { isolated = true } = {}) {
+  const isolation = isolated ? {
+    'Cross-Origin-Opener-Policy': 'same-origin',
+    'Cross-Origin-Embedder-Policy': 'require-corp',
+  } : {};
   const server = createServer((request, response) => {
     const file = path.join(root, path.normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname)));
     let size = -1;
@@ -28,6 +34,7 @@ export function servePages(root) {
     response.writeHead(200, {
       'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream',
       'Content-Length': size,
+      ...isolation,
     });
     createReadStream(file).pipe(response);
   });

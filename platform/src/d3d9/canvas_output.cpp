@@ -18,8 +18,12 @@ EM_JS(void, PutOnCanvas, (const uint32_t* pixels, int width, int height), {
     const canvas = document.getElementById('canvas');
     if (!canvas) return;
     if (!Module.zoltCanvasContext) Module.zoltCanvasContext = canvas.getContext('2d');
-    const bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
-    Module.zoltCanvasContext.putImageData(new ImageData(bytes, width, height), 0, 0);
+    let image = Module.zoltCanvasImage;
+    if (!image || image.width != width || image.height != height) {
+        image = Module.zoltCanvasImage = new ImageData(width, height);
+    }
+    image.data.set(HEAPU8.subarray(pixels, pixels + width * height * 4));
+    Module.zoltCanvasContext.putImageData(image, 0, 0);
     Module.zoltFrames = (Module.zoltFrames || 0) + 1;
 });
 // clang-format on
