@@ -56,20 +56,26 @@ async function pageFps(browser, url, demo, vsync) {
   return (after - before) / kSeconds;
 }
 
-const demos = ['zones_demo', 'text_demo', 'player_demo', 'stress_demo', 'stress_demo_fixed'];
-const server = await servePages(webBuild);
+// DEMOS=a,b measures only those.
+const demos = (process.env.DEMOS || 'zones_demo,text_demo,player_demo,stress_demo,stress_demo_fixed')
+  .split(',');
+const server = await servePages(webBuild);                         // threads
+const plainServer = await servePages(webBuild, { isolated: false });  // one thread
 const browser = await launchChromium(webBuild);
-console.log('demo               page (vsync)  page (no vsync)  native headless  page/native');
+console.log('frames a second; the pages on the display\'s rate (vsync) and as fast as they go');
+console.log('demo                 vsync   threads  one thread    native   threads/native');
 for (const demo of demos) {
   const onDisplay = await pageFps(browser, server.url, demo, 'on');
   const free = await pageFps(browser, server.url, demo, 'off');
+  const single = await pageFps(browser, plainServer.url, demo, 'off');
   const native = nativeFps(demo);
   const name = demo + (kPresses[demo] ? ' (2000)' : '');
-  console.log(`${name.padEnd(18)} ${onDisplay.toFixed(1).padStart(12)} ${free.toFixed(1).padStart(16)}` +
-              ` ${native.toFixed(1).padStart(16)} ${(free / native * 100).toFixed(0).padStart(11)} %`);
+  console.log(`${name.padEnd(18)} ${[onDisplay, free, single, native].map((f) => f.toFixed(1).padStart(9)).join(' ')}` +
+              ` ${(free / native * 100).toFixed(0).padStart(14)} %`);
 }
 await browser.close();
 server.close();
+plainServer.close();
 
 console.log('\ndemo               wasm (gzip)          js (gzip)          data (gzip)');
 const kb = (n) => `${(n / 1024).toFixed(0)} KB`;

@@ -70,34 +70,55 @@ public:
     unsigned Cores() const { return unsigned(threads_.size()) + 1; }
 
     // Runs item(0) to item(items - 1) with helpers more threads besides the caller's.
+    // It returns once every item is done and no helper is inside the task; a
+    // helper that has not woken by then is not waited for and joins no more.
     void Run(const ItemWork& item, int items, unsigned helpers) {
         {
             CallerLock lock(mutex_);
             item_ = &item;
             items_ = items;
             nextItem_ = 0;
+            done_ = 0;
             wanted_ = std::min<unsigned>(helpers, unsigned(threads_.size()));
-            unfinished_ = wanted_;
             ++generation_;
         }
         wake_.notify_all();
         TakeItems(item, items);
-#ifdef __EMSCRIPTEN__
-        // A page's main thread may not sleep: it polls, leaving the lock to the helpers.
-        while (unfinished_.load(std::memory_order_acquire) != 0) {
+        WaitUntil([&] { return done_.load(std::memory_order_acquire) == items; });
+        {
+            CallerLock lock(mutex_);
+            wanted_ = 0;
         }
-#else
-        std::unique_lock lock(mutex_);
-        finished_.wait(lock, [this] { return unfinished_.load() == 0; });
-#endif
+        WaitUntil([&] { return inside_.load(std::memory_order_acquire) == 0; });
     }
 
 private:
+    template <class Condition>
+    void WaitUntil(const Condition& condition) {
+#ifdef __EMSCRIPTEN__
+        // A page's main thread may not sleep: it polls, leaving the lock to the helpers.
+        while (!condition()) {
+        }
+#else
+        std::unique_lock lock(mutex_);
+        finished_.wait(lock, condition);
+#endif
+    }
+
+    // Wakes the caller if it sleeps on a condition that has just come true.
+    void Tell() {
+#ifndef __EMSCRIPTEN__
+        { std::lock_guard lock(mutex_); }
+        finished_.notify_all();
+#endif
+    }
+
     void TakeItems(const ItemWork& item, int items) {
         for (;;) {
             const int next = nextItem_.fetch_add(1, std::memory_order_relaxed);
             if (next >= items) return;
             item(next);
+            if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == items) Tell();
         }
     }
 
@@ -109,12 +130,13 @@ private:
             if (stopping_) return;
             seen = generation_;
             --wanted_;
+            ++inside_;
             const ItemWork* item = item_;
             const int items = items_;
             lock.unlock();
             TakeItems(*item, items);
             lock.lock();
-            if (unfinished_.fetch_sub(1, std::memory_order_release) == 1) finished_.notify_all();
+            if (inside_.fetch_sub(1, std::memory_order_acq_rel) == 1) finished_.notify_all();
         }
     }
 
@@ -124,8 +146,9 @@ private:
     const ItemWork* item_ = nullptr;
     int items_ = 0;
     std::atomic<int> nextItem_{0};
-    unsigned wanted_ = 0;                // helpers still to join the current task
-    std::atomic<unsigned> unfinished_{0};  // helpers wanted that have not finished it
+    std::atomic<int> done_{0};          // items of the current task done
+    unsigned wanted_ = 0;               // helpers that may still join the current task
+    std::atomic<unsigned> inside_{0};   // helpers in a task
     uint64_t generation_ = 0;
     bool stopping_ = false;
 };
