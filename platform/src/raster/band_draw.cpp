@@ -200,12 +200,14 @@ bool CopyRow(const RasterQuad& quad, const Shading& shading, int y, int begin, i
     const uint32_t* texels = &level.texels[size_t(ty) * level.width + size_t(x)];
     const size_t lanes = hn::Lanes(d32);
     const size_t count = size_t(end - begin);
-    // Texels read past the row's last (they are left out) while the level has them.
+    // Without masked loads, texels past the row's last are read too (and left
+    // out) while the level has them.
     const size_t readable = size_t(level.texels.data() + level.texels.size() - texels);
     for (size_t i = 0; i < count; i += lanes) {
         const size_t n = std::min(lanes, count - i);
-        Put(shading, i + lanes <= readable ? hn::LoadU(d32, texels + i) : LoadFirst(texels + i, n),
-            row + begin + i, n, spare);
+        const bool whole = n == lanes || (!kSafeMasks && i + lanes <= readable);
+        Put(shading, whole ? hn::LoadU(d32, texels + i) : LoadFirst(texels + i, n), row + begin + i,
+            n, spare);
     }
     return true;
 }
