@@ -152,8 +152,7 @@ HWY_INLINE void StoreFirst(V32 v, uint32_t* to, size_t count) {
 // how many pixels of the target's row follow the count written; where a whole
 // vector fits, a partial one is read, shaded and written back whole, the
 // pixels past count unchanged (a row is only ever drawn by one thread).
-HWY_INLINE void Put(const Shading& shading, V32 sample, uint32_t* row, size_t count,
-                    size_t spare) {
+HWY_INLINE void Put(const Shading& shading, V32 sample, uint32_t* row, size_t count, size_t spare) {
     const D32 d32;
     const size_t lanes = hn::Lanes(d32);
     if (count == lanes) {

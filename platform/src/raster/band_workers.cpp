@@ -146,9 +146,9 @@ private:
     const ItemWork* item_ = nullptr;
     int items_ = 0;
     std::atomic<int> nextItem_{0};
-    std::atomic<int> done_{0};          // items of the current task done
-    unsigned wanted_ = 0;               // helpers that may still join the current task
-    std::atomic<unsigned> inside_{0};   // helpers in a task
+    std::atomic<int> done_{0};         // items of the current task done
+    unsigned wanted_ = 0;              // helpers that may still join the current task
+    std::atomic<unsigned> inside_{0};  // helpers in a task
     uint64_t generation_ = 0;
     bool stopping_ = false;
 };
