@@ -120,6 +120,33 @@ describe('a page draws what the native program draws', () => {
     });
   }
 
+  // Unpaced, a page with threads draws each frame on its workers while the
+  // program makes the next one: a frame captured on the way is still the
+  // native one, and the canvas ends on the last frame (zones_demo's tick 32
+  // differs from the one before).
+  test('zones_demo drawn behind the program', async () => {
+    const demo = 'zones_demo', captureTick = 20, lastTick = 32;
+    const page = await openDemo(demo, {
+      ...kSameRun, ZOLT_VSYNC: 'off', ZOLT_FRAMES: String(lastTick),
+      ZOLT_CAPTURE_FRAMES: String(captureTick), ZOLT_TRACE: '/trace.txt',
+    });
+    await page.waitForFunction(() => Module.zoltExitCode !== undefined, null, { timeout: 60000 });
+    assert.equal(await page.evaluate(() => Module.zoltExitCode), 0);
+    const trace = await page.evaluate(() => Module.FS.readFile('/trace.txt', { encoding: 'utf8' }));
+    assert.match(trace, /^renderer cpu behind$/m);
+    const screen = await page.evaluate(() => `${window.screen.width}x${window.screen.height}`);
+    const file = `/capture/frame-${String(captureTick).padStart(6, '0')}.png`;
+    const captured = decodePng(
+      Buffer.from(await page.evaluate((f) => Array.from(Module.FS.readFile(f)), file)));
+    const shown = await canvasPixels(page);
+    for (const [what, frame, tick] of [['capture', captured, captureTick], ['canvas', shown, lastTick]]) {
+      const native = decodePng(nativeCapture(demo, tick, screen));
+      assert.equal(differingBytes(frame.rgba, native.rgba), 0,
+                   `${demo}: the ${what} of tick ${tick} differs from the native frame`);
+    }
+    await page.close();
+  });
+
   // Random balls, seeded by the time: not the same frame, but a drawn one,
   // and by the renderer's workers too, one a further core.
   for (const demo of ['stress_demo', 'stress_demo_fixed']) {

@@ -12,6 +12,7 @@
 #include <emscripten.h>
 #endif
 
+#include "core/pending_frame.h"
 #include "core/recording.h"
 #include "core/settings.h"
 #include "core/stop_signals.h"
@@ -204,6 +205,7 @@ CalendarTime ProgramCalendarNow(CalendarPrecision precision,
 }
 
 void ClockSleep(uint32_t milliseconds) {
+    FinishPendingFrame();  // the program waits: its last frame shows meanwhile
     const Settings& settings = GetSettings();
     if (settings.clock == ClockSetting::Replay) return;
     if (settings.clock == ClockSetting::Fixed) {

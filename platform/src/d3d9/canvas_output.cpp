@@ -3,18 +3,21 @@
 // never takes the GPU backend and the renderer's side below has nothing to do.
 #include <emscripten.h>
 
+#include "core/settings.h"
 #include "core/trace.h"
 #include "d3d9/window_output.h"
+#include "raster/band_workers.h"
+#include "raster/frame_bytes.h"
 
 namespace platform {
 namespace {
 
 // The device whose frame the canvas shows (a page has one canvas).
 const Device* onCanvas = nullptr;
-std::vector<uint32_t> canvasPixels;  // the frame as the canvas takes it: R, G, B, A bytes
+std::vector<uint8_t> canvasPixels;  // the frame as the canvas takes it: R, G, B, A bytes
 
 // clang-format off
-EM_JS(void, PutOnCanvas, (const uint32_t* pixels, int width, int height), {
+EM_JS(void, PutOnCanvas, (const uint8_t* pixels, int width, int height), {
     const canvas = document.getElementById('canvas');
     if (!canvas) return;
     if (!Module.zoltCanvasContext) Module.zoltCanvasContext = canvas.getContext('2d');
@@ -33,8 +36,12 @@ EM_JS(void, PutOnCanvas, (const uint32_t* pixels, int width, int height), {
 bool OpenWindowOutput(Device& device, NativeWindow*) {
     device.backend = Backend::Cpu;
     device.frame.assign(size_t(device.width) * size_t(device.height), 0xFF000000u);
+    // The page's main thread is the browser's too: with worker threads, and
+    // frames not paced by the display, the frame is drawn behind the program
+    // (d3d9/frame_behind.h). Paced, the frame shows at the refresh it was made for.
+    device.drawsBehind = CanDrawBehind() && !GetSettings().vsync;
     onCanvas = &device;
-    Trace("renderer cpu");
+    Trace(device.drawsBehind ? "renderer cpu behind" : "renderer cpu");
     return true;
 }
 
@@ -44,12 +51,8 @@ void CloseWindowOutput(Device& device) {
 
 void PresentToWindow(Device& device) {
     if (onCanvas != &device || device.frame.empty()) return;
-    // 0xAARRGGBB words to R, G, B bytes with an opaque alpha.
-    canvasPixels.resize(device.frame.size());
-    for (size_t i = 0; i < device.frame.size(); ++i) {
-        const uint32_t p = device.frame[i];
-        canvasPixels[i] = 0xFF000000u | (p & 0x0000FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16;
-    }
+    canvasPixels.resize(device.frame.size() * 4);
+    FrameToOpaqueRgba(device.frame.data(), device.frame.size(), canvasPixels.data());
     PutOnCanvas(canvasPixels.data(), device.width, device.height);
 }
 

@@ -8,7 +8,9 @@
 #include "core/device_condition.h"
 #include "core/trace.h"
 #include "d3d9/capture.h"
+#include "d3d9/frame_behind.h"
 #include "d3d9/window_output.h"
+#include "raster/frame_bytes.h"
 
 namespace platform {
 namespace {
@@ -34,18 +36,14 @@ bool ReadFrame(Device& device, std::vector<uint8_t>& rgba) {
     if (device.width <= 0 || device.height <= 0) return false;
     if (device.backend == Backend::Gpu) {
         if (!ReadRenderer(device, rgba)) return false;
+        for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // the back buffer has no alpha
     } else if (device.backend == Backend::Cpu && !device.frame.empty()) {
+        SettleFrame(device);
         rgba.resize(device.frame.size() * 4);
-        for (size_t i = 0; i < device.frame.size(); ++i) {
-            const uint32_t pixel = device.frame[i];
-            rgba[4 * i] = uint8_t(pixel >> 16);
-            rgba[4 * i + 1] = uint8_t(pixel >> 8);
-            rgba[4 * i + 2] = uint8_t(pixel);
-        }
+        FrameToOpaqueRgba(device.frame.data(), device.frame.size(), rgba.data());
     } else {
         return false;
     }
-    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // the back buffer has no alpha
     return true;
 }
 
@@ -156,9 +154,14 @@ HRESULT IDirect3DDevice9::Clear(DWORD count, const D3DRECT* rects, DWORD flags, 
         ClearOnRenderer(*self, count, rects, color);
         return D3D_OK;
     }
+    const uint32_t pixel = 0xFF000000u | (color & 0xFFFFFFu);
+    if ((count == 0 || rects == nullptr) && RecordsDrawing(*self)) {
+        RecordFill(*self, pixel);
+        return D3D_OK;
+    }
+    SettleFrame(*self);  // the frame may change buffers
     const RasterTarget target = FrameTarget(*self);
     if (target.pixels == nullptr) return D3D_OK;
-    const uint32_t pixel = 0xFF000000u | (color & 0xFFFFFFu);
     if (count == 0 || rects == nullptr) {
         std::fill(self->frame.begin(), self->frame.end(), pixel);
         return D3D_OK;
@@ -194,8 +197,13 @@ HRESULT IDirect3DDevice9::Present(const RECT*, const RECT*, HWND, const RGNDATA*
     if (GetDeviceCondition() != DeviceCondition::Ok) return D3DERR_DEVICELOST;
     if (self->backend == Backend::None) return D3DERR_INVALIDCALL;
     uint64_t tick = CurrentTick();
-    CaptureFrame(*self, tick);
-    PresentToWindow(*self);
+    CaptureFrame(*self, tick);  // settles the frame when it captures it
+    if (RecordsDrawing(*self)) {
+        PresentBehind(*self);
+    } else {
+        SettleFrame(*self);
+        PresentToWindow(*self);
+    }
     if (TraceEnabled()) Trace("present " + std::to_string(tick));
     return D3D_OK;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "d3d9.h"
@@ -43,6 +44,16 @@ struct Device : IDirect3DDevice9 {
     Device* successor = nullptr;
     unsigned rendererResets = 0;  // Gpu: the host's renderer resets its pictures were made after
     int64_t nextRefresh = 0;      // with vsync: when the next frame may show (ns, steady clock)
+    // Drawing behind the program (d3d9/frame_behind.h): the frame's whole clear
+    // and quads since Present, the textures they read held; the frame the
+    // workers draw, and the textures it reads, held.
+    bool drawsBehind = false;
+    std::optional<uint32_t> recordedFill;
+    std::vector<RasterQuad> recordedQuads;
+    std::vector<Texture*> recordedTextures;
+    bool behind = false;
+    std::vector<uint32_t> drawing;
+    std::vector<Texture*> drawingTextures;
 };
 
 Device* AsDevice(IDirect3DDevice9* device);

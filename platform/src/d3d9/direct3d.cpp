@@ -6,6 +6,7 @@
 #include "core/trace.h"
 #include "d3d9/capture.h"
 #include "d3d9/device.h"
+#include "d3d9/frame_behind.h"
 #include "d3d9/window_output.h"
 #include "d3d9/texture.h"
 #include "host/host.h"
@@ -37,6 +38,7 @@ bool OpenOutput(Device& device, Window& window) {
 }  // namespace
 
 void CloseDeviceOutput(Device& device, bool texturesStay) {
+    SettleFrame(device);  // shows the last frame, and lets go of the textures it held
     CaptureFlush();
     ForgetTexturePictures(device, texturesStay);
     CloseWindowOutput(device);

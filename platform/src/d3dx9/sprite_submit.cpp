@@ -1,6 +1,7 @@
 // Submission of the queued quads to the device's backend, in the order they
 // were drawn: the CPU renderer rasterises them all at once; SDL's renderer
 // takes one geometry call for each run of quads that share a texture.
+#include "d3d9/frame_behind.h"
 #include "d3dx9/sprite.h"
 #include "raster/band_workers.h"
 
@@ -8,7 +9,12 @@ namespace platform {
 
 void SubmitQueuedQuads(Sprite& sprite) {
     Device& device = DrawingDevice(*sprite.device);
-    if (device.backend == Backend::Cpu) {
+    if (RecordsDrawing(device)) {
+        std::vector<Texture*> held;
+        for (const SpriteRun& run : sprite.runs) held.push_back(run.texture);
+        RecordQuads(device, sprite.rasterQuads, held);
+    } else if (device.backend == Backend::Cpu) {
+        SettleFrame(device);
         DrawQuads(FrameTarget(device), sprite.rasterQuads.data(), sprite.rasterQuads.size());
     } else if (device.backend == Backend::Gpu) {
         SubmitToRenderer(sprite, device);

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -73,6 +74,14 @@ public:
     // It returns once every item is done and no helper is inside the task; a
     // helper that has not woken by then is not waited for and joins no more.
     void Run(const ItemWork& item, int items, unsigned helpers) {
+        Start(item, items, helpers);
+        Finish();
+    }
+
+    // The two halves of Run: Start hands the task to the helpers and returns
+    // (item must live until Finish); Finish takes what is left on the caller's
+    // thread and returns when all is done. One task at a time.
+    void Start(const ItemWork& item, int items, unsigned helpers) {
         {
             CallerLock lock(mutex_);
             item_ = &item;
@@ -83,7 +92,11 @@ public:
             ++generation_;
         }
         wake_.notify_all();
-        TakeItems(item, items);
+    }
+
+    void Finish() {
+        const int items = items_;
+        TakeItems(*item_, items);
         WaitUntil([&] { return done_.load(std::memory_order_acquire) == items; });
         {
             CallerLock lock(mutex_);
@@ -174,50 +187,139 @@ void Share(const F& function, int items, unsigned threads) {
     TheWorkers().Run(ItemWork::Of(function), items, threads - 1);
 }
 
-}  // namespace
+// A batch cut into bands, each with the list of the quads that reach it, in
+// order; the bands are drawn by Draw(band), which fills them first if asked.
+struct BandedBatch {
+    RasterTarget target;
+    const RasterQuad* quads = nullptr;
+    size_t count = 0;
+    std::optional<uint32_t> fill;
+    int bandRows = 0, bands = 0;
+    std::vector<std::vector<uint32_t>> listed;  // kept from batch to batch
 
-void DrawQuads(const RasterTarget& target, RasterQuad* quads, size_t count, unsigned threads) {
-    if (count == 0 || target.width <= 0 || target.height <= 0) return;
-    size_t pixels = 0;
-    for (size_t i = 0; i < count && pixels < kPixelsWorthSharing; ++i) {
-        pixels += size_t(quads[i].rowEnd - quads[i].rowBegin) *
-                  size_t(quads[i].columnEnd - quads[i].columnBegin);
+    void Cut(unsigned threads) {
+        bandRows =
+            (target.height + int(threads) * kBandsPerThread - 1) / (int(threads) * kBandsPerThread);
+        bands = (target.height + bandRows - 1) / bandRows;
+        if (listed.size() < size_t(bands)) listed.resize(size_t(bands));
+        for (int band = 0; band < bands; ++band) listed[size_t(band)].clear();
+        for (size_t i = 0; i < count; ++i) {
+            const int last = std::min(bands - 1, (quads[i].rowEnd - 1) / bandRows);
+            for (int band = quads[i].rowBegin / bandRows; band <= last; ++band) {
+                listed[size_t(band)].push_back(uint32_t(i));
+            }
+        }
     }
-    const bool automatic = threads == 0;
-    threads = automatic ? TheWorkers().Cores() : std::min(threads, TheWorkers().Cores());
-    if (automatic && pixels < kPixelsWorthSharing) threads = 1;
 
+    void Draw(int band) const {
+        const std::vector<uint32_t>& mine = listed[size_t(band)];
+        const int first = band * bandRows, end = std::min(target.height, first + bandRows);
+        if (fill) {
+            std::fill(target.pixels + size_t(first) * size_t(target.width),
+                      target.pixels + size_t(end) * size_t(target.width), *fill);
+        }
+        DrawListedQuadsInBand(target, quads, mine.data(), mine.size(), first, end);
+    }
+};
+
+// Samples the shapes met a second time (see sample_cache.h), on threads threads.
+void SampleKeptShapes(RasterQuad* quads, size_t count, unsigned threads) {
     static std::vector<SampleJob> jobs;  // kept from batch to batch
     AttachKeptSamples(quads, count, jobs);
     const auto sample = [&](int i) {
         SampleUprightQuad(*jobs[size_t(i)].quad, jobs[size_t(i)].out);
     };
     Share(sample, int(jobs.size()), threads);
+}
 
+// Draws the batch on threads threads, or on the caller's alone (threads <= 1).
+void DrawBatch(BandedBatch& batch, RasterQuad* quads, unsigned threads) {
+    SampleKeptShapes(quads, batch.count, threads);
     if (threads <= 1) {
-        DrawQuadsInBand(target, quads, count, 0, target.height);
+        const RasterTarget& target = batch.target;
+        if (batch.fill) {
+            std::fill_n(target.pixels, size_t(target.width) * size_t(target.height), *batch.fill);
+        }
+        DrawQuadsInBand(target, quads, batch.count, 0, target.height);
         return;
     }
-    // Each band gets the list of the quads that reach it, in order.
-    const int bandRows =
-        (target.height + int(threads) * kBandsPerThread - 1) / (int(threads) * kBandsPerThread);
-    const int bands = (target.height + bandRows - 1) / bandRows;
-    static std::vector<std::vector<uint32_t>> listed;  // kept from batch to batch
-    if (listed.size() < size_t(bands)) listed.resize(size_t(bands));
-    for (int band = 0; band < bands; ++band) listed[size_t(band)].clear();
-    for (size_t i = 0; i < count; ++i) {
-        const int last = std::min(bands - 1, (quads[i].rowEnd - 1) / bandRows);
-        for (int band = quads[i].rowBegin / bandRows; band <= last; ++band) {
-            listed[size_t(band)].push_back(uint32_t(i));
-        }
+    batch.Cut(threads);
+    Share([&](int band) { batch.Draw(band); }, batch.bands, threads);
+}
+
+size_t PixelsUpTo(const RasterQuad* quads, size_t count, size_t enough) {
+    size_t pixels = 0;
+    for (size_t i = 0; i < count && pixels < enough; ++i) {
+        pixels += size_t(quads[i].rowEnd - quads[i].rowBegin) *
+                  size_t(quads[i].columnEnd - quads[i].columnBegin);
     }
-    const auto draw = [&](int band) {
-        const std::vector<uint32_t>& mine = listed[size_t(band)];
-        const int first = band * bandRows;
-        DrawListedQuadsInBand(target, quads, mine.data(), mine.size(), first,
-                              std::min(target.height, first + bandRows));
-    };
-    Share(draw, bands, threads);
+    return pixels;
+}
+
+// The batch drawn behind the caller, if one was started and not finished.
+struct Behind {
+    BandedBatch batch;
+    std::vector<RasterQuad> quads;
+    std::optional<ItemWork> work;  // set while the workers draw it
+};
+
+Behind& TheBehind() {
+    static Behind& behind = *new Behind;  // workers may still read it at exit
+    return behind;
+}
+
+}  // namespace
+
+void DrawQuads(const RasterTarget& target, RasterQuad* quads, size_t count, unsigned threads) {
+    FinishDrawingBehind();
+    if (count == 0 || target.width <= 0 || target.height <= 0) return;
+    const bool automatic = threads == 0;
+    threads = automatic ? TheWorkers().Cores() : std::min(threads, TheWorkers().Cores());
+    if (automatic && PixelsUpTo(quads, count, kPixelsWorthSharing) < kPixelsWorthSharing) {
+        threads = 1;
+    }
+    static BandedBatch batch;
+    batch.target = target;
+    batch.quads = quads;
+    batch.count = count;
+    batch.fill.reset();
+    DrawBatch(batch, quads, threads);
+}
+
+bool CanDrawBehind() {
+    return TheWorkers().Cores() > 1;
+}
+
+void StartDrawingBehind(const RasterTarget& target, std::optional<uint32_t> fill,
+                        std::vector<RasterQuad>& quads) {
+    FinishDrawingBehind();
+    Behind& behind = TheBehind();
+    behind.quads.swap(quads);
+    quads.clear();
+    BandedBatch& batch = behind.batch;
+    batch.target = target;
+    batch.quads = behind.quads.data();
+    batch.count = behind.quads.size();
+    batch.fill = fill;
+    if (target.width <= 0 || target.height <= 0) return;
+    const unsigned threads = TheWorkers().Cores();
+    if (threads <= 1) {
+        DrawBatch(batch, behind.quads.data(), 1);
+        return;
+    }
+    SampleKeptShapes(behind.quads.data(), batch.count, threads);
+    batch.Cut(threads);
+    behind.work = ItemWork{
+        [](const void* context, int band) { static_cast<const BandedBatch*>(context)->Draw(band); },
+        &batch};
+    TheWorkers().Start(*behind.work, batch.bands, threads - 1);
+}
+
+void FinishDrawingBehind() {
+    Behind& behind = TheBehind();
+    if (!behind.work) return;
+    TheWorkers().Finish();
+    behind.work.reset();
 }
 
 }  // namespace platform

@@ -6,6 +6,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "raster/band_draw.h"
 
@@ -13,6 +16,19 @@ namespace platform {
 
 // threads: how many may draw at once, the caller's included (at most one a
 // core); 0 for one a core when the batch is large enough to be worth it.
+// A batch being drawn behind (below) is finished first.
 void DrawQuads(const RasterTarget& target, RasterQuad* quads, size_t count, unsigned threads = 0);
+
+// Drawing behind the caller: the worker threads fill the target (if fill is
+// given) and draw the quads (taken from the vector, which is left empty) while
+// the caller goes on; the target's pixels and the quads' textures must stay
+// as they are until FinishDrawingBehind returns. One batch at a time: a start
+// finishes the batch before. Without worker threads it draws at once.
+bool CanDrawBehind();
+void StartDrawingBehind(const RasterTarget& target, std::optional<uint32_t> fill,
+                        std::vector<RasterQuad>& quads);
+// Draws what is left of the batch behind with the caller's thread too, and
+// returns when it is all drawn (at once when there is none).
+void FinishDrawingBehind();
 
 }  // namespace platform
