@@ -92,14 +92,12 @@ void PresentBehind(Device& device) {
     device.recordedFill.reset();
     device.drawingTextures.swap(device.recordedTextures);
     device.behind = true;
-    if (withFrameBehind.empty()) {
-        static const bool hooked = [] {
-            SetPendingFrameFinisher(SettleAll);
-            std::atexit(SettleAll);  // the last frame shows when the program ends
-            return true;
-        }();
-        (void)hooked;
-    }
+    static const bool hooked = [] {
+        SetPendingFrameFinisher(SettleAll);
+        std::atexit(SettleAll);  // the last frame shows when the program ends
+        return true;
+    }();
+    (void)hooked;
     withFrameBehind.push_back(&device);
     PresentToWindow(device);  // the frame before, while this one is drawn
 }

@@ -191,7 +191,7 @@ void Share(const F& function, int items, unsigned threads) {
 // order; the bands are drawn by Draw(band), which fills them first if asked.
 struct BandedBatch {
     RasterTarget target;
-    const RasterQuad* quads = nullptr;
+    RasterQuad* quads = nullptr;  // their kept samples are attached before drawing
     size_t count = 0;
     std::optional<uint32_t> fill;
     int bandRows = 0, bands = 0;
@@ -233,14 +233,14 @@ void SampleKeptShapes(RasterQuad* quads, size_t count, unsigned threads) {
 }
 
 // Draws the batch on threads threads, or on the caller's alone (threads <= 1).
-void DrawBatch(BandedBatch& batch, RasterQuad* quads, unsigned threads) {
-    SampleKeptShapes(quads, batch.count, threads);
+void DrawBatch(BandedBatch& batch, unsigned threads) {
+    SampleKeptShapes(batch.quads, batch.count, threads);
     if (threads <= 1) {
         const RasterTarget& target = batch.target;
         if (batch.fill) {
             std::fill_n(target.pixels, size_t(target.width) * size_t(target.height), *batch.fill);
         }
-        DrawQuadsInBand(target, quads, batch.count, 0, target.height);
+        DrawQuadsInBand(target, batch.quads, batch.count, 0, target.height);
         return;
     }
     batch.Cut(threads);
@@ -283,7 +283,7 @@ void DrawQuads(const RasterTarget& target, RasterQuad* quads, size_t count, unsi
     batch.quads = quads;
     batch.count = count;
     batch.fill.reset();
-    DrawBatch(batch, quads, threads);
+    DrawBatch(batch, threads);
 }
 
 bool CanDrawBehind() {
@@ -304,10 +304,10 @@ void StartDrawingBehind(const RasterTarget& target, std::optional<uint32_t> fill
     if (target.width <= 0 || target.height <= 0) return;
     const unsigned threads = TheWorkers().Cores();
     if (threads <= 1) {
-        DrawBatch(batch, behind.quads.data(), 1);
+        DrawBatch(batch, 1);
         return;
     }
-    SampleKeptShapes(behind.quads.data(), batch.count, threads);
+    SampleKeptShapes(batch.quads, batch.count, threads);
     batch.Cut(threads);
     behind.work = ItemWork{
         [](const void* context, int band) { static_cast<const BandedBatch*>(context)->Draw(band); },
