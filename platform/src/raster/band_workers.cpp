@@ -226,10 +226,7 @@ struct BandedBatch {
 void SampleKeptShapes(RasterQuad* quads, size_t count, unsigned threads) {
     static std::vector<SampleJob> jobs;  // kept from batch to batch
     AttachKeptSamples(quads, count, jobs);
-    const auto sample = [&](int i) {
-        SampleUprightQuad(*jobs[size_t(i)].quad, jobs[size_t(i)].out);
-    };
-    Share(sample, int(jobs.size()), threads);
+    Share([&](int i) { RunSampleJob(jobs[size_t(i)]); }, int(jobs.size()), threads);
 }
 
 // Draws the batch on threads threads, or on the caller's alone (threads <= 1).

@@ -34,6 +34,11 @@ enum class QuadKind : uint8_t {
     General,  // turned: each pixel reads its own texels
 };
 
+// Columns [begin, end) of a row of kept samples.
+struct SampleSpan {
+    int begin = 0, end = 0;
+};
+
 struct RasterQuad {
     uint64_t texture = 0;  // the levels' id
     const TextureLevel* level = nullptr;
@@ -56,6 +61,10 @@ struct RasterQuad {
     // row for each of the whole quad's rows, a sample for each of its columns,
     // and kSamplesPastEnd more after the last, so a vector may be read whole.
     const uint32_t* samples = nullptr;
+    // With the samples, for each of those rows the columns (from the quad's
+    // first) from its first sample that is not 0 to past its last. A sample of 0
+    // (clear) leaves a blended target as it is, so no pixel outside is drawn.
+    const SampleSpan* sampleSpans = nullptr;
 };
 
 constexpr size_t kSamplesPastEnd = 16;

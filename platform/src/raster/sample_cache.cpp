@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include "raster/band_draw.h"
+
 namespace platform {
 namespace {
 
@@ -35,7 +37,11 @@ struct ShapeHash {
 
 struct Kept {
     std::vector<uint32_t> samples;  // empty until met a second time
+    std::vector<SampleSpan> spans;  // a row's samples that are not 0
     uint64_t lastBatch = 0;
+
+    // What it takes of the budget, in 32-bit words.
+    size_t Words() const { return samples.size() + spans.size() * (sizeof(SampleSpan) / 4); }
 };
 
 struct Cache {
@@ -50,7 +56,7 @@ struct Cache {
                 ++it;
                 continue;
             }
-            samples -= it->second.samples.size();
+            samples -= it->second.Words();
             it = shapes.erase(it);
         }
     }
@@ -70,6 +76,7 @@ void AttachKeptSamples(RasterQuad* quads, size_t count, std::vector<SampleJob>& 
     for (size_t i = 0; i < count; ++i) {
         RasterQuad& quad = quads[i];
         quad.samples = nullptr;
+        quad.sampleSpans = nullptr;
         if (quad.kind != QuadKind::Upright) continue;
         const int width = quad.fullColumnEnd - quad.fullColumnBegin;
         const int height = quad.fullRowEnd - quad.fullRowBegin;
@@ -95,14 +102,30 @@ void AttachKeptSamples(RasterQuad* quads, size_t count, std::vector<SampleJob>& 
         kept.lastBatch = cache.batch;
         if (first) continue;  // met once: drawn as it is
         if (!sampled) {
-            const size_t words = size + kSamplesPastEnd;
+            const size_t words = size + kSamplesPastEnd + size_t(height) * (sizeof(SampleSpan) / 4);
             if (cache.samples + words > kBudget) cache.DropStale();
             if (cache.samples + words > kBudget) continue;
-            kept.samples.resize(words);
-            cache.samples += words;
-            jobs.push_back(SampleJob{&quad, kept.samples.data()});
+            kept.samples.resize(size + kSamplesPastEnd);
+            kept.spans.resize(size_t(height));
+            cache.samples += kept.Words();
+            jobs.push_back(SampleJob{&quad, kept.samples.data(), kept.spans.data()});
         }
         quad.samples = kept.samples.data();
+        quad.sampleSpans = kept.spans.data();
+    }
+}
+
+void RunSampleJob(const SampleJob& job) {
+    const RasterQuad& quad = *job.quad;
+    SampleUprightQuad(quad, job.out);
+    const int width = quad.fullColumnEnd - quad.fullColumnBegin;
+    const int height = quad.fullRowEnd - quad.fullRowBegin;
+    for (int y = 0; y < height; ++y) {
+        const uint32_t* row = job.out + size_t(y) * size_t(width);
+        int begin = 0, end = width;
+        while (begin < end && row[begin] == 0) ++begin;
+        while (end > begin && row[end - 1] == 0) --end;
+        job.spans[y] = SampleSpan{begin, end};
     }
 }
 

@@ -20,11 +20,16 @@ namespace platform {
 struct SampleJob {
     const RasterQuad* quad = nullptr;
     uint32_t* out = nullptr;
+    SampleSpan* spans = nullptr;  // a row's samples that are not 0
 };
 
 // Points quad.samples of each upright, scaled quad whose shape was met before
-// at that shape's kept samples; the shapes not yet sampled go into jobs.
+// at that shape's kept samples (and sampleSpans at their spans); the shapes not yet sampled go into
+// jobs.
 void AttachKeptSamples(RasterQuad* quads, size_t count, std::vector<SampleJob>& jobs);
+
+// Samples a job's shape and finds its rows' spans.
+void RunSampleJob(const SampleJob& job);
 
 // Forgets every kept shape (tests).
 void ForgetKeptSamples();

@@ -242,34 +242,69 @@ TEST_F(Exactness, WorkerThreadsGiveOneThreadsPixels) {
     EXPECT_EQ(Difference(one, reference), "");
 }
 
+// A sheet of 3 balls of 12 x 10 texels: clear rows and margins around a disc,
+// a clear hole in it, so rows of samples begin and end with clear ones.
+TextureLevels Balls() {
+    constexpr int kWidth = 36, kHeight = 10;
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const int dx = 2 * (x % 12) - 11, dy = 2 * y - 9;
+            const int distance = dx * dx + dy * dy;
+            const bool inside = distance < 64 && distance > 4;
+            rgba.insert(rgba.end(), {uint8_t(x * 7), uint8_t(y * 25), uint8_t(255 - x * 5),
+                                     uint8_t(inside ? 255 - distance * 2 : 0)});
+        }
+    }
+    return platform::MakeTextureLevels(kWidth, kHeight, rgba.data());
+}
+
 TEST_F(Exactness, KeptSamplesGiveTheSamePixelsWhereverTheShapeMoves) {
     constexpr int kWidth = 97, kHeight = 71;
-    platform::ForgetKeptSamples();
-    // Three cells at two scales, each shape met at several whole-pixel places,
-    // some past the target's edges, and drawn in three batches.
-    auto batch = [&](int shift) {
-        std::vector<RasterQuad> quads;
-        for (int i = 0; i < 24; ++i) {
-            const int cell = i % 3;
-            const QuadDraw draw =
-                Placed(sheet, cell * 6, 5, cell * 6 + 6, 15, i % 2 ? 0.7 : 2.3, 0, 0, 0,
-                       (i * 29 + shift) % 110 - 12, (i * 17 + shift) % 80 - 9,
-                       0x90FFFFFFu ^ uint32_t(i * 0x10305));
-            RasterQuad quad;
-            if (platform::SetUpQuad(draw, kWidth, kHeight, quad)) quads.push_back(quad);
-        }
-        return quads;
+    const TextureLevels balls = Balls();
+    struct KeptCase {
+        const char* name;
+        const TextureLevels* texture;
+        int cellWidth, top, bottom;
+        bool blend, linear;
     };
-    size_t kept = 0;
-    for (int shift : {0, 5, 11}) {
-        std::vector<RasterQuad> quads = batch(shift);
-        Frame reference(kWidth, kHeight), drawn(kWidth, kHeight);
-        for (const RasterQuad& quad : quads) ReferenceDraw(reference.Target(), quad);
-        platform::DrawQuads(drawn.Target(), quads.data(), quads.size(), 2);
-        EXPECT_EQ(Difference(drawn, reference), "") << "shift " << shift;
-        for (const RasterQuad& quad : quads) kept += quad.samples != nullptr;
+    const KeptCase cases[] = {
+        {"sheet", &sheet, 6, 5, 15, true, true},
+        {"balls", &balls, 12, 0, 10, true, true},
+        {"balls_nearest", &balls, 12, 0, 10, true, false},
+        {"balls_unblended", &balls, 12, 0, 10, false, true},
+    };
+    for (const KeptCase& c : cases) {
+        platform::ForgetKeptSamples();
+        // Three cells at two scales, each shape met at several whole-pixel places,
+        // some past the target's edges, and drawn in three batches.
+        auto batch = [&](int shift) {
+            std::vector<RasterQuad> quads;
+            for (int i = 0; i < 24; ++i) {
+                const int cell = i % 3;
+                QuadDraw draw =
+                    Placed(*c.texture, cell * c.cellWidth, c.top, (cell + 1) * c.cellWidth,
+                           c.bottom, i % 2 ? 0.7 : 2.3, 0, 0, 0, (i * 29 + shift) % 110 - 12,
+                           (i * 17 + shift) % 80 - 9, 0x90FFFFFFu ^ uint32_t(i * 0x10305));
+                draw.blend = c.blend;
+                draw.linear = c.linear;
+                RasterQuad quad;
+                if (platform::SetUpQuad(draw, kWidth, kHeight, quad)) quads.push_back(quad);
+            }
+            return quads;
+        };
+        size_t kept = 0;
+        for (int shift : {0, 5, 11}) {
+            std::vector<RasterQuad> quads = batch(shift);
+            Frame reference(kWidth, kHeight), drawn(kWidth, kHeight);
+            for (const RasterQuad& quad : quads) ReferenceDraw(reference.Target(), quad);
+            platform::DrawQuads(drawn.Target(), quads.data(), quads.size(), 2);
+            EXPECT_EQ(Difference(drawn, reference), "") << c.name << ", shift " << shift;
+            for (const RasterQuad& quad : quads) kept += quad.samples != nullptr;
+        }
+        // Most draws after the first of each shape came from kept samples.
+        EXPECT_GT(kept, 40u) << c.name;
     }
-    EXPECT_GT(kept, 40u);  // most draws after the first of each shape came from kept samples
 }
 
 }  // namespace
