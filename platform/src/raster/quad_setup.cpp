@@ -39,8 +39,12 @@ void Narrow(int64_t coefficient, int64_t constant, int& begin, int& end) {
 
 // The first pixel whose centre lies at or after a position in 1/256 pixel,
 // and the last whose centre lies at or before it (shifts floor).
-int64_t FirstCentreFrom(int64_t subpixels) { return -((128 - subpixels) >> 8); }
-int64_t LastCentreTo(int64_t subpixels) { return (subpixels - 128) >> 8; }
+int64_t FirstCentreFrom(int64_t subpixels) {
+    return -((128 - subpixels) >> 8);
+}
+int64_t LastCentreTo(int64_t subpixels) {
+    return (subpixels - 128) >> 8;
+}
 
 struct Point {
     int64_t x, y;  // 1/256 pixel
@@ -140,7 +144,8 @@ bool SetUpQuad(const QuadDraw& draw, int width, int height, RasterQuad& quad) {
     const double anchorX = std::floor(originX), anchorY = std::floor(originY);
     const double s0 = (anchorX + 0.5 - originX) * sx + (anchorY + 0.5 - originY) * sy;
     const double t0 = (anchorX + 0.5 - originX) * tx + (anchorY + 0.5 - originY) * ty;
-    const int levelIndex = ChooseLevel(draw, std::max(std::sqrt(sx * sx + tx * tx), std::sqrt(sy * sy + ty * ty)));
+    const int levelIndex =
+        ChooseLevel(draw, std::max(std::sqrt(sx * sx + tx * tx), std::sqrt(sy * sy + ty * ty)));
     const TextureLevel& level = draw.texture->levels[size_t(levelIndex)];
     const double toLevel = kFixedOne / double(1 << levelIndex);
     quad.texture = draw.texture->id;
