@@ -14,7 +14,9 @@ Module.onRuntimeInitialized = function() {
   FS.chdir('/game');
 };
 // When the program has ended (its window closed, or ZOLT_FRAMES passed) the
-// page keeps its last frame; the exit code is kept for whoever watches.
+// page keeps its last frame, put on the canvas now if it waits for the next
+// refresh; the exit code is kept for whoever watches.
 Module.onExit = function(code) {
+  if (Module.zoltShowFrame) Module.zoltShowFrame();
   Module.zoltExitCode = code;
 };

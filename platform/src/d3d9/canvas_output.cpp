@@ -14,20 +14,43 @@ namespace {
 
 // The device whose frame the canvas shows (a page has one canvas).
 const Device* onCanvas = nullptr;
-std::vector<uint8_t> canvasPixels;  // the frame as the canvas takes it: R, G, B, A bytes
 
+// The newest frame as the canvas takes it: R, G, B, A bytes. Never freed: the
+// page may put it on the canvas after the program has ended.
+std::vector<uint8_t>& CanvasPixels() {
+    static std::vector<uint8_t>& pixels = *new std::vector<uint8_t>;
+    return pixels;
+}
+
+// The canvas takes at most one frame a display refresh, the newest: a frame
+// presented after one was put goes up at the next animation frame, or is
+// passed over for a newer one (frames the display could never show cost the
+// page's thread nothing). The program's end shows the last (pre.js).
 // clang-format off
 EM_JS(void, PutOnCanvas, (const uint8_t* pixels, int width, int height), {
-    const canvas = document.getElementById('canvas');
-    if (!canvas) return;
-    if (!Module.zoltCanvasContext) Module.zoltCanvasContext = canvas.getContext('2d');
-    let image = Module.zoltCanvasImage;
-    if (!image || image.width != width || image.height != height) {
-        image = Module.zoltCanvasImage = new ImageData(width, height);
-    }
-    image.data.set(HEAPU8.subarray(pixels, pixels + width * height * 4));
-    Module.zoltCanvasContext.putImageData(image, 0, 0);
     Module.zoltFrames = (Module.zoltFrames || 0) + 1;
+    Module.zoltNewestFrame = {pixels: pixels, width: width, height: height};
+    if (!Module.zoltShowFrame) {
+        Module.zoltShowFrame = function() {
+            const frame = Module.zoltNewestFrame;
+            const canvas = document.getElementById('canvas');
+            if (!frame || !canvas) return;
+            Module.zoltNewestFrame = null;
+            if (!Module.zoltCanvasContext) Module.zoltCanvasContext = canvas.getContext('2d');
+            let image = Module.zoltCanvasImage;
+            if (!image || image.width != frame.width || image.height != frame.height) {
+                image = Module.zoltCanvasImage = new ImageData(frame.width, frame.height);
+            }
+            image.data.set(HEAPU8.subarray(frame.pixels, frame.pixels + frame.width * frame.height * 4));
+            Module.zoltCanvasContext.putImageData(image, 0, 0);
+            Module.zoltCanvasPut = true;
+            requestAnimationFrame(function() {
+                Module.zoltCanvasPut = false;
+                Module.zoltShowFrame();
+            });
+        };
+    }
+    if (!Module.zoltCanvasPut) Module.zoltShowFrame();
 });
 // clang-format on
 
@@ -51,9 +74,10 @@ void CloseWindowOutput(Device& device) {
 
 void PresentToWindow(Device& device) {
     if (onCanvas != &device || device.frame.empty()) return;
-    canvasPixels.resize(device.frame.size() * 4);
-    FrameToOpaqueRgba(device.frame.data(), device.frame.size(), canvasPixels.data());
-    PutOnCanvas(canvasPixels.data(), device.width, device.height);
+    std::vector<uint8_t>& pixels = CanvasPixels();
+    pixels.resize(device.frame.size() * 4);
+    FrameToOpaqueRgba(device.frame.data(), device.frame.size(), pixels.data());
+    PutOnCanvas(pixels.data(), device.width, device.height);
 }
 
 void ClearOnRenderer(Device&, DWORD, const D3DRECT*, D3DCOLOR) {}
