@@ -198,9 +198,19 @@ struct BandedBatch {
     std::vector<std::vector<uint32_t>> listed;  // kept from batch to batch
 
     void Cut(unsigned threads) {
+        Size(threads);
+        List();
+    }
+
+    // The bands' height and number, for threads threads.
+    void Size(unsigned threads) {
         bandRows =
             (target.height + int(threads) * kBandsPerThread - 1) / (int(threads) * kBandsPerThread);
         bands = (target.height + bandRows - 1) / bandRows;
+    }
+
+    // Each band's list of the quads that reach it.
+    void List() {
         if (listed.size() < size_t(bands)) listed.resize(size_t(bands));
         for (int band = 0; band < bands; ++band) listed[size_t(band)].clear();
         for (size_t i = 0; i < count; ++i) {
@@ -254,10 +264,26 @@ size_t PixelsUpTo(const RasterQuad* quads, size_t count, size_t enough) {
 }
 
 // The batch drawn behind the caller, if one was started and not finished.
+// Its kept samples and its bands' lists are made by the first thread to take
+// a band, a worker as a rule, so the caller goes on at once; the others wait.
 struct Behind {
     BandedBatch batch;
     std::vector<RasterQuad> quads;
-    std::optional<ItemWork> work;  // set while the workers draw it
+    std::optional<ItemWork> work;     // set while the workers draw it
+    std::atomic<int> preparation{0};  // 0: not begun, 1: under way, 2: done
+
+    void Draw(int band) {
+        int expected = 0;
+        if (preparation.compare_exchange_strong(expected, 1, std::memory_order_acquire)) {
+            SampleKeptShapes(batch.quads, batch.count, 1);
+            batch.List();
+            preparation.store(2, std::memory_order_release);
+        } else {
+            while (preparation.load(std::memory_order_acquire) != 2) {
+            }
+        }
+        batch.Draw(band);
+    }
 };
 
 Behind& TheBehind() {
@@ -304,11 +330,9 @@ void StartDrawingBehind(const RasterTarget& target, std::optional<uint32_t> fill
         DrawBatch(batch, 1);
         return;
     }
-    SampleKeptShapes(batch.quads, batch.count, threads);
-    batch.Cut(threads);
-    behind.work = ItemWork{
-        [](const void* context, int band) { static_cast<const BandedBatch*>(context)->Draw(band); },
-        &batch};
+    batch.Size(threads);
+    behind.preparation.store(0, std::memory_order_relaxed);
+    behind.work = ItemWork{[](const void*, int band) { TheBehind().Draw(band); }, nullptr};
     TheWorkers().Start(*behind.work, batch.bands, threads - 1);
 }
 
