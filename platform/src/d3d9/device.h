@@ -49,7 +49,7 @@ struct Device : IDirect3DDevice9 {
     // workers draw, and the textures it reads, held.
     bool drawsBehind = false;
     std::optional<uint32_t> recordedFill;
-    std::vector<RasterQuad> recordedQuads;
+    std::vector<QuadDraw> recordedDraws;
     std::vector<Texture*> recordedTextures;
     bool behind = false;
     std::vector<uint32_t> drawing;

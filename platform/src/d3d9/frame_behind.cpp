@@ -43,19 +43,18 @@ bool RecordsDrawing(const Device& device) {
 
 void RecordFill(Device& device, uint32_t pixel) {
     // What was recorded before is covered.
-    device.recordedQuads.clear();
+    device.recordedDraws.clear();
     ReleaseAll(device.recordedTextures);
     device.recordedFill = pixel;
 }
 
-void RecordQuads(Device& device, std::vector<RasterQuad>& quads,
-                 const std::vector<Texture*>& held) {
-    if (device.recordedQuads.empty()) {
-        device.recordedQuads.swap(quads);
+void RecordDraws(Device& device, std::vector<QuadDraw>& draws, const std::vector<Texture*>& held) {
+    if (device.recordedDraws.empty()) {
+        device.recordedDraws.swap(draws);
     } else {
-        device.recordedQuads.insert(device.recordedQuads.end(), quads.begin(), quads.end());
+        device.recordedDraws.insert(device.recordedDraws.end(), draws.begin(), draws.end());
     }
-    quads.clear();
+    draws.clear();
     for (Texture* texture : held) {
         texture->AddRef();
         device.recordedTextures.push_back(texture);
@@ -68,9 +67,11 @@ void SettleFrame(Device& device) {
         std::fill(device.frame.begin(), device.frame.end(), *device.recordedFill);
         device.recordedFill.reset();
     }
-    if (!device.recordedQuads.empty()) {
+    if (!device.recordedDraws.empty()) {
+        std::vector<QuadDraw> draws;
+        draws.swap(device.recordedDraws);
         std::vector<RasterQuad> quads;
-        quads.swap(device.recordedQuads);
+        SetUpQuads(draws, device.width, device.height, quads);
         DrawQuads(FrameTarget(device), quads.data(), quads.size());
     }
     ReleaseAll(device.recordedTextures);
@@ -78,7 +79,7 @@ void SettleFrame(Device& device) {
 
 void PresentBehind(Device& device) {
     JoinBehind(device, false);
-    if (!device.recordedFill && device.recordedQuads.empty()) {
+    if (!device.recordedFill && device.recordedDraws.empty()) {
         PresentToWindow(device);
         return;
     }
@@ -88,7 +89,7 @@ void PresentBehind(Device& device) {
     if (!device.recordedFill)
         std::copy(device.frame.begin(), device.frame.end(), device.drawing.begin());
     StartDrawingBehind(RasterTarget{device.drawing.data(), device.width, device.height},
-                       device.recordedFill, device.recordedQuads);
+                       device.recordedFill, device.recordedDraws);
     device.recordedFill.reset();
     device.drawingTextures.swap(device.recordedTextures);
     device.behind = true;

@@ -131,10 +131,7 @@ HRESULT ID3DXSprite::Draw(IDirect3DTexture9* texture, const RECT* source, const 
                       colour,
                       self->alphaBlend,
                       device.linearFilter};
-        self->rasterQuads.emplace_back();
-        if (!SetUpQuad(draw, device.width, device.height, self->rasterQuads.back())) {
-            self->rasterQuads.pop_back();  // nothing of it reaches the target
-        }
+        self->quadDraws.push_back(draw);
     } else {
         QueueRendererQuad(*self, *picture, r, left, top, colour);
     }

@@ -12,9 +12,10 @@ void SubmitQueuedQuads(Sprite& sprite) {
     if (RecordsDrawing(device)) {
         std::vector<Texture*> held;
         for (const SpriteRun& run : sprite.runs) held.push_back(run.texture);
-        RecordQuads(device, sprite.rasterQuads, held);
+        RecordDraws(device, sprite.quadDraws, held);
     } else if (device.backend == Backend::Cpu) {
         SettleFrame(device);
+        SetUpQuads(sprite.quadDraws, device.width, device.height, sprite.rasterQuads);
         DrawQuads(FrameTarget(device), sprite.rasterQuads.data(), sprite.rasterQuads.size());
     } else if (device.backend == Backend::Gpu) {
         SubmitToRenderer(sprite, device);
@@ -22,6 +23,7 @@ void SubmitQueuedQuads(Sprite& sprite) {
     if (device.backend != Backend::None) sprite.geometryCalls += sprite.runs.size();
     for (SpriteRun& run : sprite.runs) run.texture->Release();
     sprite.runs.clear();
+    sprite.quadDraws.clear();
     sprite.rasterQuads.clear();
     sprite.vertices.clear();
 }

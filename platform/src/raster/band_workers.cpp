@@ -264,10 +264,12 @@ size_t PixelsUpTo(const RasterQuad* quads, size_t count, size_t enough) {
 }
 
 // The batch drawn behind the caller, if one was started and not finished.
-// Its kept samples and its bands' lists are made by the first thread to take
-// a band, a worker as a rule, so the caller goes on at once; the others wait.
+// Its quads, their kept samples and its bands' lists are made by the first
+// thread to take a band, a worker as a rule, so the caller goes on at once;
+// the others wait.
 struct Behind {
     BandedBatch batch;
+    std::vector<QuadDraw> draws;
     std::vector<RasterQuad> quads;
     std::optional<ItemWork> work;     // set while the workers draw it
     std::atomic<int> preparation{0};  // 0: not begun, 1: under way, 2: done
@@ -275,6 +277,7 @@ struct Behind {
     void Draw(int band) {
         int expected = 0;
         if (preparation.compare_exchange_strong(expected, 1, std::memory_order_acquire)) {
+            SetUp();
             SampleKeptShapes(batch.quads, batch.count, 1);
             batch.List();
             preparation.store(2, std::memory_order_release);
@@ -283,6 +286,12 @@ struct Behind {
             }
         }
         batch.Draw(band);
+    }
+
+    void SetUp() {
+        SetUpQuads(draws, batch.target.width, batch.target.height, quads);
+        batch.quads = quads.data();
+        batch.count = quads.size();
     }
 };
 
@@ -314,19 +323,20 @@ bool CanDrawBehind() {
 }
 
 void StartDrawingBehind(const RasterTarget& target, std::optional<uint32_t> fill,
-                        std::vector<RasterQuad>& quads) {
+                        std::vector<QuadDraw>& draws) {
     FinishDrawingBehind();
     Behind& behind = TheBehind();
-    behind.quads.swap(quads);
-    quads.clear();
+    behind.draws.swap(draws);
+    draws.clear();
     BandedBatch& batch = behind.batch;
     batch.target = target;
-    batch.quads = behind.quads.data();
-    batch.count = behind.quads.size();
+    batch.quads = nullptr;
+    batch.count = 0;
     batch.fill = fill;
     if (target.width <= 0 || target.height <= 0) return;
     const unsigned threads = TheWorkers().Cores();
     if (threads <= 1) {
+        behind.SetUp();
         DrawBatch(batch, 1);
         return;
     }

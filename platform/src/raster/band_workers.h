@@ -20,13 +20,14 @@ namespace platform {
 void DrawQuads(const RasterTarget& target, RasterQuad* quads, size_t count, unsigned threads = 0);
 
 // Drawing behind the caller: the worker threads fill the target (if fill is
-// given) and draw the quads (taken from the vector, which is left empty) while
-// the caller goes on; the target's pixels and the quads' textures must stay
-// as they are until FinishDrawingBehind returns. One batch at a time: a start
-// finishes the batch before. Without worker threads it draws at once.
+// given) and set up and draw the draws' quads (the draws are taken from the
+// vector, which is left empty) while the caller goes on; the target's pixels
+// and the draws' textures must stay as they are until FinishDrawingBehind
+// returns. One batch at a time: a start finishes the batch before. Without
+// worker threads it draws at once.
 bool CanDrawBehind();
 void StartDrawingBehind(const RasterTarget& target, std::optional<uint32_t> fill,
-                        std::vector<RasterQuad>& quads);
+                        std::vector<QuadDraw>& draws);
 // Draws what is left of the batch behind with the caller's thread too, and
 // returns when it is all drawn (at once when there is none).
 void FinishDrawingBehind();

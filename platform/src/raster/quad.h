@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "raster/texture_levels.h"
 
@@ -86,6 +87,11 @@ struct QuadDraw {
 // covers no pixel of the target for certain, or cannot be drawn: a corner
 // beyond a million pixels, or a quad thinner than the finest texel step allows.
 bool SetUpQuad(const QuadDraw& draw, int width, int height, RasterQuad& quad);
+
+// The quads of draws that reach a target of width x height pixels, in order,
+// into quads (its storage kept).
+void SetUpQuads(const std::vector<QuadDraw>& draws, int width, int height,
+                std::vector<RasterQuad>& quads);
 
 // The covered columns [begin, end) of row y (begin >= end: none).
 void RowSpan(const RasterQuad& quad, int y, int& begin, int& end);

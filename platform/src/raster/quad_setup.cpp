@@ -207,6 +207,14 @@ bool SetUpQuad(const QuadDraw& draw, int width, int height, RasterQuad& quad) {
     return true;
 }
 
+void SetUpQuads(const std::vector<QuadDraw>& draws, int width, int height,
+                std::vector<RasterQuad>& quads) {
+    quads.resize(draws.size());
+    size_t reaching = 0;
+    for (const QuadDraw& draw : draws) reaching += SetUpQuad(draw, width, height, quads[reaching]);
+    quads.resize(reaching);
+}
+
 void RowSpan(const RasterQuad& quad, int y, int& begin, int& end) {
     begin = quad.columnBegin;
     end = quad.columnEnd;
