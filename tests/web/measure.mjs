@@ -1,7 +1,7 @@
 // Frames a second of each demo as a page in headless Chromium beside the same
 // demo built natively and run headless, in the same run, and the pages' sizes.
 // It measures and prints; it asserts nothing.
-//   node measure.mjs WEB_BUILD NATIVE_BUILD
+//   [ROUNDS=3] [DEMOS=a,b] node measure.mjs WEB_BUILD NATIVE_BUILD
 import { spawnSync } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -56,6 +56,12 @@ async function pageFps(browser, url, demo, vsync) {
   return (after - before) / kSeconds;
 }
 
+// The machine's speed drifts from minute to minute, so the threaded page and
+// native headless, whose ratio is the figure that matters, are measured in
+// turn ROUNDS times (3 unless given) and their medians compared.
+const kRounds = Number(process.env.ROUNDS || 3);
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
 // DEMOS=a,b measures only those.
 const demos = (process.env.DEMOS || 'zones_demo,text_demo,player_demo,stress_demo,stress_demo_fixed')
   .split(',');
@@ -63,15 +69,20 @@ const server = await servePages(webBuild);                         // threads
 const plainServer = await servePages(webBuild, { isolated: false });  // one thread
 const browser = await launchChromium(webBuild);
 console.log('frames a second; the pages on the display\'s rate (vsync) and as fast as they go');
+console.log(`threads and native: medians of ${kRounds} rounds, measured in turn; each round's ratio after`);
 console.log('demo                 vsync   threads  one thread    native   threads/native');
 for (const demo of demos) {
   const onDisplay = await pageFps(browser, server.url, demo, 'on');
-  const free = await pageFps(browser, server.url, demo, 'off');
   const single = await pageFps(browser, plainServer.url, demo, 'off');
-  const native = nativeFps(demo);
+  const free = [], native = [];
+  for (let round = 0; round < kRounds; ++round) {
+    free.push(await pageFps(browser, server.url, demo, 'off'));
+    native.push(nativeFps(demo));
+  }
   const name = demo + (kPresses[demo] ? ' (2000)' : '');
-  console.log(`${name.padEnd(18)} ${[onDisplay, free, single, native].map((f) => f.toFixed(1).padStart(9)).join(' ')}` +
-              ` ${(free / native * 100).toFixed(0).padStart(14)} %`);
+  const rounds = free.map((f, i) => `${(f / native[i] * 100).toFixed(0)}`).join(' ');
+  console.log(`${name.padEnd(18)} ${[onDisplay, median(free), single, median(native)].map((f) => f.toFixed(1).padStart(9)).join(' ')}` +
+              ` ${(median(free) / median(native) * 100).toFixed(0).padStart(14)} %   (${rounds})`);
 }
 await browser.close();
 server.close();
