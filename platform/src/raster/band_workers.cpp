@@ -15,7 +15,10 @@ namespace {
 
 // Below this many pixels in all, waking the workers costs more than it saves.
 constexpr size_t kPixelsWorthSharing = 32 * 1024;
-constexpr int kBandsPerThread = 4;
+// A band takes 1 / (threads * kShareOfRowsLeft) of the rows not yet taken,
+// and at least kThinnestBand rows.
+constexpr int kShareOfRowsLeft = 2;
+constexpr int kThinnestBand = 8;
 
 // A task's work on one item, without allocating: a function and its context.
 struct ItemWork {
@@ -189,12 +192,17 @@ void Share(const F& function, int items, unsigned threads) {
 
 // A batch cut into bands, each with the list of the quads that reach it, in
 // order; the bands are drawn by Draw(band), which fills them first if asked.
+// Bands are taken in order and grow thinner towards the bottom (each a
+// share of the rows left), so the threads run out of work at nearly the same
+// moment: no thread waits long on another's last band.
 struct BandedBatch {
     RasterTarget target;
     RasterQuad* quads = nullptr;  // their kept samples are attached before drawing
     size_t count = 0;
     std::optional<uint32_t> fill;
-    int bandRows = 0, bands = 0;
+    int bands = 0;
+    std::vector<int> bandStart;  // bands + 1 rows: where each band begins, then the end
+    std::vector<int> bandOfRow;
     std::vector<std::vector<uint32_t>> listed;  // kept from batch to batch
 
     void Cut(unsigned threads) {
@@ -202,11 +210,21 @@ struct BandedBatch {
         List();
     }
 
-    // The bands' height and number, for threads threads.
+    // The bands' rows, for threads threads.
     void Size(unsigned threads) {
-        bandRows =
-            (target.height + int(threads) * kBandsPerThread - 1) / (int(threads) * kBandsPerThread);
-        bands = (target.height + bandRows - 1) / bandRows;
+        bandStart.assign(1, 0);
+        bandOfRow.resize(size_t(target.height));
+        for (int start = 0; start < target.height;) {
+            const int left = target.height - start;
+            const int share =
+                (left + int(threads) * kShareOfRowsLeft - 1) / (int(threads) * kShareOfRowsLeft);
+            const int end = start + std::min(left, std::max(kThinnestBand, share));
+            std::fill(bandOfRow.begin() + start, bandOfRow.begin() + end,
+                      int(bandStart.size()) - 1);
+            bandStart.push_back(end);
+            start = end;
+        }
+        bands = int(bandStart.size()) - 1;
     }
 
     // Each band's list of the quads that reach it.
@@ -214,8 +232,11 @@ struct BandedBatch {
         if (listed.size() < size_t(bands)) listed.resize(size_t(bands));
         for (int band = 0; band < bands; ++band) listed[size_t(band)].clear();
         for (size_t i = 0; i < count; ++i) {
-            const int last = std::min(bands - 1, (quads[i].rowEnd - 1) / bandRows);
-            for (int band = quads[i].rowBegin / bandRows; band <= last; ++band) {
+            const int rowBegin = std::max(0, quads[i].rowBegin);
+            const int rowEnd = std::min(target.height, quads[i].rowEnd);
+            if (rowBegin >= rowEnd) continue;
+            const int last = bandOfRow[size_t(rowEnd - 1)];
+            for (int band = bandOfRow[size_t(rowBegin)]; band <= last; ++band) {
                 listed[size_t(band)].push_back(uint32_t(i));
             }
         }
@@ -223,7 +244,7 @@ struct BandedBatch {
 
     void Draw(int band) const {
         const std::vector<uint32_t>& mine = listed[size_t(band)];
-        const int first = band * bandRows, end = std::min(target.height, first + bandRows);
+        const int first = bandStart[size_t(band)], end = bandStart[size_t(band) + 1];
         if (fill) {
             std::fill(target.pixels + size_t(first) * size_t(target.width),
                       target.pixels + size_t(end) * size_t(target.width), *fill);
