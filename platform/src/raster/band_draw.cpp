@@ -67,20 +67,30 @@ struct Shading {
     bool blend;               // laid over the target, which shows through
 };
 
-// Colour, then source-over or a plain write.
-HWY_INLINE V32 Shade(const Shading& shading, V32 sample, V32 target) {
+// Colour (unless plain), then source-over (if blending) or a plain write.
+template <bool kColour, bool kBlend>
+HWY_INLINE V32 ShadeAs(const Shading& shading, V32 sample, V32 target) {
     Pairs out = Split(sample);
-    if (!shading.plainColour) {
+    if constexpr (kColour) {
         out.blueRed = Scale(out.blueRed, shading.blueRed);
         out.greenAlpha = Scale(out.greenAlpha, shading.greenAlpha);
     }
-    if (!shading.blend) return Join(out);
+    if constexpr (!kBlend) return Join(out);
     const V16 alpha = Spread(hn::ShiftRight<16>(hn::BitCast(D32(), out.greenAlpha)));
     const V16 keep = hn::Sub(hn::Set(D16(), 256), hn::Add(alpha, hn::ShiftRight<7>(alpha)));
     const Pairs under = Split(target);
     out.blueRed = hn::Add(out.blueRed, Scale(under.blueRed, keep));
     out.greenAlpha = hn::Add(out.greenAlpha, Scale(under.greenAlpha, keep));
     return Join(out);
+}
+
+HWY_INLINE V32 Shade(const Shading& shading, V32 sample, V32 target) {
+    if (shading.plainColour) {
+        return shading.blend ? ShadeAs<false, true>(shading, sample, target)
+                             : ShadeAs<false, false>(shading, sample, target);
+    }
+    return shading.blend ? ShadeAs<true, true>(shading, sample, target)
+                         : ShadeAs<true, false>(shading, sample, target);
 }
 
 // Bilinear mix of four texels a pixel, weights fx across and fy down.
@@ -259,19 +269,53 @@ void UprightRow(const RasterQuad& quad, const Shading& shading, int y, int begin
     });
 }
 
-// Upright quads whose samples are kept: rows of samples as they lie.
-void KeptRow(const RasterQuad& quad, const Shading& shading, int y, int begin, int end,
-             size_t spare, uint32_t* row) {
+// Upright quads whose samples are kept: rows of samples as they lie, for
+// rows [first, last). The loop keeps the quad's values in locals (stores to
+// the target could otherwise alias them) and its shading fixed. Blended, a
+// row is drawn only between its clear ends (see RasterQuad::sampleSpans).
+template <bool kColour, bool kBlend>
+void KeptRows(const RasterQuad& quad, const Shading& shading, const RasterTarget& target, int first,
+              int last) {
     const D32 d32;
-    const size_t width = size_t(quad.fullColumnEnd - quad.fullColumnBegin);
-    const uint32_t* samples =
-        quad.samples + size_t(y - quad.fullRowBegin) * width + size_t(begin - quad.fullColumnBegin);
     const size_t lanes = hn::Lanes(d32);
-    const size_t count = size_t(end - begin);
     static_assert(kSamplesPastEnd >= hn::MaxLanes(D32()));
-    for (size_t i = 0; i < count; i += lanes) {
-        Put(shading, hn::LoadU(d32, samples + i), row + begin + i, std::min(lanes, count - i),
-            spare);
+    const Shading fixed = shading;
+    const int width = quad.fullColumnEnd - quad.fullColumnBegin;
+    const int columnBegin = quad.columnBegin, columnEnd = quad.columnEnd;
+    const int fullColumnBegin = quad.fullColumnBegin;
+    const uint32_t* samples = quad.samples + size_t(first - quad.fullRowBegin) * size_t(width);
+    const SampleSpan* span = quad.sampleSpans + (first - quad.fullRowBegin);
+    const size_t stride = size_t(target.width);
+    uint32_t* row = target.pixels + size_t(first) * stride;
+    for (int y = first; y < last; ++y, samples += width, row += stride, ++span) {
+        int begin = columnBegin, end = columnEnd;
+        if constexpr (kBlend) {
+            begin = std::max(begin, fullColumnBegin + span->begin);
+            end = std::min(end, fullColumnBegin + span->end);
+            if (begin >= end) continue;
+        }
+        const uint32_t* from = samples + (begin - fullColumnBegin);
+        uint32_t* to = row + begin;
+        const size_t count = size_t(end - begin);
+        size_t i = 0;
+        for (; i + lanes <= count; i += lanes) {
+            const V32 sample = hn::LoadU(d32, from + i);
+            const V32 under = kBlend ? hn::LoadU(d32, to + i) : sample;
+            hn::StoreU(ShadeAs<kColour, kBlend>(fixed, sample, under), d32, to + i);
+        }
+        if (i < count)
+            Put(fixed, hn::LoadU(d32, from + i), to + i, count - i, stride - size_t(end));
+    }
+}
+
+void DrawKeptRows(const RasterQuad& quad, const Shading& shading, const RasterTarget& target,
+                  int first, int last) {
+    if (shading.plainColour) {
+        (shading.blend ? KeptRows<false, true> : KeptRows<false, false>)(quad, shading, target,
+                                                                         first, last);
+    } else {
+        (shading.blend ? KeptRows<true, true> : KeptRows<true, false>)(quad, shading, target, first,
+                                                                       last);
     }
 }
 
@@ -383,11 +427,15 @@ void DrawBand(const RasterTarget& target, const RasterQuad* quads, const uint32_
         if (first >= last) continue;
 #if HWY_TARGET != HWY_SCALAR
         const Shading shading = ShadingOf(quad);
+        if (quad.samples) {
+            DrawKeptRows(quad, shading, target, first, last);
+            continue;
+        }
 #endif
         for (int y = first; y < last; ++y) {
             int begin = quad.columnBegin, end = quad.columnEnd;  // upright: every row alike
             if (quad.kind == QuadKind::General) RowSpan(quad, y, begin, end);
-            if (quad.sampleSpans && quad.blend && !quad.opaque) {
+            if (quad.samples && quad.blend && !quad.opaque) {
                 // Clear samples at the row's ends leave the target as it is.
                 const SampleSpan span = quad.sampleSpans[y - quad.fullRowBegin];
                 begin = std::max(begin, quad.fullColumnBegin + span.begin);
@@ -397,10 +445,6 @@ void DrawBand(const RasterTarget& target, const RasterQuad* quads, const uint32_
             uint32_t* row = target.pixels + size_t(y) * size_t(target.width);
 #if HWY_TARGET != HWY_SCALAR
             const size_t spare = size_t(target.width - end);
-            if (quad.samples) {
-                KeptRow(quad, shading, y, begin, end, spare, row);
-                continue;
-            }
             switch (quad.kind) {
                 case QuadKind::Copy:
                     if (CopyRow(quad, shading, y, begin, end, spare, row)) break;
