@@ -173,6 +173,16 @@ describe('a page draws what the native program draws', () => {
     assert.equal(await page.evaluate(() => Module.zoltExitCode), undefined);
     await page.close();
   });
+
+  // On the fixed clock its 45-second wait passes at once and it quits: the
+  // engine's teardown at exit releases the device (once an out-of-bounds
+  // access in the page, where the device list had been destroyed before it).
+  test('sound_demo ends cleanly', async () => {
+    const page = await openDemo('sound_demo', { ZOLT_CLOCK: 'fixed:16', ZOLT_AUDIO: 'null' });
+    await page.waitForFunction(() => Module.zoltExitCode !== undefined, null, { timeout: 60000 });
+    assert.equal(await page.evaluate(() => Module.zoltExitCode), 0);
+    await page.close();
+  });
 });
 
 // The first column of the knight's breastplate (steel: blue over green, bright

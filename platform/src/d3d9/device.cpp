@@ -15,7 +15,10 @@
 namespace platform {
 namespace {
 
-std::vector<Device*> liveDevices;
+// Devices not yet released. Never destroyed: a program's own statics may
+// release their device at exit after this file's statics are gone (a page
+// links the program, the engine and this layer into one module).
+std::vector<Device*>& liveDevices = *new std::vector<Device*>;
 
 bool Live(Device* device) {
     return std::find(liveDevices.begin(), liveDevices.end(), device) != liveDevices.end();
@@ -90,7 +93,8 @@ ULONG IDirect3DDevice9::Release() {
     Device* self = AsDevice(this);
     ULONG left = --self->references;
     if (left == 0) {
-        liveDevices.erase(std::find(liveDevices.begin(), liveDevices.end(), self));
+        liveDevices.erase(std::remove(liveDevices.begin(), liveDevices.end(), self),
+                          liveDevices.end());
         CloseDeviceOutput(*self);
         ReleaseDirect3D(self->direct3D);
         Device* successor = self->successor;
