@@ -80,20 +80,27 @@ set(ZOLT_WEB_LINK_OPTIONS
   -sEXPORTED_RUNTIME_METHODS=[ENV,FS]
   -sFORCE_FILESYSTEM=1)
 
-# zolt_web_page(<target> <data folder>): the program becomes a page,
-# <pages>/<target>/index.html. It loads index.js (with index.wasm,
-# index.worker.js and index.data: the data folder, preloaded into the browser's
-# file system as /game, the current directory when the program starts) where
-# the page is cross-origin isolated, and the one-thread build in single/ elsewhere.
+# zolt_web_page(<target> <data folder> [<file> ...]): the program becomes a
+# page, <pages>/<target>/index.html. It loads index.js (with index.wasm,
+# index.worker.js and index.data: the data folder, or only the files named in
+# it, preloaded into the browser's file system as /game, the current directory
+# when the program starts) where the page is cross-origin isolated, and the
+# one-thread build in single/ elsewhere.
 function(zolt_web_page target data_dir)
+  set(preload "")
+  foreach(file ${ARGN})
+    list(APPEND preload "SHELL:--preload-file \"${data_dir}/${file}@/game/${file}\"")
+  endforeach()
+  if(NOT ARGN)
+    set(preload "SHELL:--preload-file \"${data_dir}@/game\"")
+  endif()
   set(page_dir ${ZOLT_WEB_PAGES_DIR}/${target})
   set_target_properties(${target} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${page_dir}${web_variant_dir}
     OUTPUT_NAME index SUFFIX .js
     LINK_DEPENDS "${ZOLT_WEB_PAGE_DIR}/pre.js;${CMAKE_BINARY_DIR}/never_yield.txt")
   target_link_options(${target} PRIVATE ${ZOLT_WEB_LINK_OPTIONS}
-    --pre-js ${ZOLT_WEB_PAGE_DIR}/pre.js
-    --preload-file ${data_dir}@/game)
+    --pre-js ${ZOLT_WEB_PAGE_DIR}/pre.js ${preload})
   configure_file(${ZOLT_WEB_PAGE_DIR}/index.html ${page_dir}/index.html COPYONLY)
 endfunction()
 

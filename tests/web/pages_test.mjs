@@ -103,6 +103,10 @@ describe('a page draws what the native program draws', () => {
       const screen = await page.evaluate(() => `${window.screen.width}x${window.screen.height}`);
       const native = decodePng(nativeCapture(demo, kTick, screen));
       assert.equal(await page.evaluate(() => Module.zoltExitCode), 0);
+      // Its data folder holds the demo's data, not the build's files beside it.
+      const listing = await page.evaluate(() => Module.FS.readdir('/game'));
+      const strays = listing.filter((name) => /^(CMakeFiles|Makefile|cmake_install\.cmake)$/.test(name));
+      assert.deepEqual(strays, [], `${demo}: build files in the page's data`);
       // The frame the renderer drew, as the capture writes it, and what reached
       // the canvas: the native frame's pixels, byte for byte (the PNG files
       // themselves may differ: the page compiles its own PNG writer).
