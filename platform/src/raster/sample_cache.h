@@ -24,8 +24,8 @@ struct SampleJob {
 };
 
 // Points quad.samples of each upright, scaled quad whose shape was met before
-// at that shape's kept samples (and sampleSpans at their spans); the shapes not yet sampled go into
-// jobs.
+// at that shape's kept samples (and sampleSpans at their spans); the shapes
+// not yet sampled go into jobs.
 void AttachKeptSamples(RasterQuad* quads, size_t count, std::vector<SampleJob>& jobs);
 
 // Samples a job's shape and finds its rows' spans.
