@@ -48,17 +48,18 @@ void RecordFill(Device& device, uint32_t pixel) {
     device.recordedFill = pixel;
 }
 
-void RecordDraws(Device& device, std::vector<QuadDraw>& draws, const std::vector<Texture*>& held) {
+void RecordDraws(Device& device, std::vector<QuadDraw>& draws) {
     if (device.recordedDraws.empty()) {
         device.recordedDraws.swap(draws);
     } else {
         device.recordedDraws.insert(device.recordedDraws.end(), draws.begin(), draws.end());
     }
     draws.clear();
-    for (Texture* texture : held) {
-        texture->AddRef();
-        device.recordedTextures.push_back(texture);
-    }
+}
+
+void HoldForFrame(Device& device, Texture* texture) {
+    texture->AddRef();
+    device.recordedTextures.push_back(texture);
 }
 
 void SettleFrame(Device& device) {

@@ -18,8 +18,9 @@ namespace platform {
 // Whether the device records its drawing now (else it draws at once).
 bool RecordsDrawing(const Device& device);
 void RecordFill(Device& device, uint32_t pixel);
-// Takes draws (left empty) and a reference to each texture of held.
-void RecordDraws(Device& device, std::vector<QuadDraw>& draws, const std::vector<Texture*>& held);
+// Takes draws (left empty); HoldForFrame takes a reference to a texture they read.
+void RecordDraws(Device& device, std::vector<QuadDraw>& draws);
+void HoldForFrame(Device& device, Texture* texture);
 
 // Finishes the frame drawn behind and shows it, then draws what is recorded.
 void SettleFrame(Device& device);

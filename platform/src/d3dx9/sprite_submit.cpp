@@ -10,9 +10,8 @@ namespace platform {
 void SubmitQueuedQuads(Sprite& sprite) {
     Device& device = DrawingDevice(*sprite.device);
     if (RecordsDrawing(device)) {
-        std::vector<Texture*> held;
-        for (const SpriteRun& run : sprite.runs) held.push_back(run.texture);
-        RecordDraws(device, sprite.quadDraws, held);
+        RecordDraws(device, sprite.quadDraws);
+        for (const SpriteRun& run : sprite.runs) HoldForFrame(device, run.texture);
     } else if (device.backend == Backend::Cpu) {
         SettleFrame(device);
         SetUpQuads(sprite.quadDraws, device.width, device.height, sprite.rasterQuads);

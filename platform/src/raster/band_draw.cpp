@@ -435,12 +435,15 @@ void DrawBand(const RasterTarget& target, const RasterQuad* quads, const uint32_
         for (int y = first; y < last; ++y) {
             int begin = quad.columnBegin, end = quad.columnEnd;  // upright: every row alike
             if (quad.kind == QuadKind::General) RowSpan(quad, y, begin, end);
+#if HWY_TARGET == HWY_SCALAR
             if (quad.samples && quad.blend && !quad.opaque) {
-                // Clear samples at the row's ends leave the target as it is.
+                // Clear samples at the row's ends leave the target as it is
+                // (vector sets: KeptRows).
                 const SampleSpan span = quad.sampleSpans[y - quad.fullRowBegin];
                 begin = std::max(begin, quad.fullColumnBegin + span.begin);
                 end = std::min(end, quad.fullColumnBegin + span.end);
             }
+#endif
             if (begin >= end) continue;
             uint32_t* row = target.pixels + size_t(y) * size_t(target.width);
 #if HWY_TARGET != HWY_SCALAR

@@ -200,8 +200,7 @@ struct BandedBatch {
     RasterQuad* quads = nullptr;  // their kept samples are attached before drawing
     size_t count = 0;
     std::optional<uint32_t> fill;
-    int bands = 0;
-    std::vector<int> bandStart;  // bands + 1 rows: where each band begins, then the end
+    std::vector<int> bandStart;  // where each band begins, then the end of the last
     std::vector<int> bandOfRow;
     std::vector<std::vector<uint32_t>> listed;  // kept from batch to batch
 
@@ -224,13 +223,14 @@ struct BandedBatch {
             bandStart.push_back(end);
             start = end;
         }
-        bands = int(bandStart.size()) - 1;
     }
+
+    int Bands() const { return int(bandStart.size()) - 1; }
 
     // Each band's list of the quads that reach it.
     void List() {
-        if (listed.size() < size_t(bands)) listed.resize(size_t(bands));
-        for (int band = 0; band < bands; ++band) listed[size_t(band)].clear();
+        if (listed.size() < size_t(Bands())) listed.resize(size_t(Bands()));
+        for (int band = 0; band < Bands(); ++band) listed[size_t(band)].clear();
         for (size_t i = 0; i < count; ++i) {
             const int rowBegin = std::max(0, quads[i].rowBegin);
             const int rowEnd = std::min(target.height, quads[i].rowEnd);
@@ -272,7 +272,7 @@ void DrawBatch(BandedBatch& batch, unsigned threads) {
         return;
     }
     batch.Cut(threads);
-    Share([&](int band) { batch.Draw(band); }, batch.bands, threads);
+    Share([&](int band) { batch.Draw(band); }, batch.Bands(), threads);
 }
 
 size_t PixelsUpTo(const RasterQuad* quads, size_t count, size_t enough) {
@@ -364,7 +364,7 @@ void StartDrawingBehind(const RasterTarget& target, std::optional<uint32_t> fill
     batch.Size(threads);
     behind.preparation.store(0, std::memory_order_relaxed);
     behind.work = ItemWork{[](const void*, int band) { TheBehind().Draw(band); }, nullptr};
-    TheWorkers().Start(*behind.work, batch.bands, threads - 1);
+    TheWorkers().Start(*behind.work, batch.Bands(), threads - 1);
 }
 
 void FinishDrawingBehind() {

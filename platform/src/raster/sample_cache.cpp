@@ -35,13 +35,17 @@ struct ShapeHash {
     }
 };
 
+// What a shape's samples and row spans take of the budget, in 32-bit words.
+size_t KeptWords(size_t samples, size_t rows) {
+    return samples + rows * (sizeof(SampleSpan) / 4);
+}
+
 struct Kept {
     std::vector<uint32_t> samples;  // empty until met a second time
     std::vector<SampleSpan> spans;  // a row's samples that are not 0
     uint64_t lastBatch = 0;
 
-    // What it takes of the budget, in 32-bit words.
-    size_t Words() const { return samples.size() + spans.size() * (sizeof(SampleSpan) / 4); }
+    size_t Words() const { return KeptWords(samples.size(), spans.size()); }
 };
 
 struct Cache {
@@ -102,7 +106,7 @@ void AttachKeptSamples(RasterQuad* quads, size_t count, std::vector<SampleJob>& 
         kept.lastBatch = cache.batch;
         if (first) continue;  // met once: drawn as it is
         if (!sampled) {
-            const size_t words = size + kSamplesPastEnd + size_t(height) * (sizeof(SampleSpan) / 4);
+            const size_t words = KeptWords(size + kSamplesPastEnd, size_t(height));
             if (cache.samples + words > kBudget) cache.DropStale();
             if (cache.samples + words > kBudget) continue;
             kept.samples.resize(size + kSamplesPastEnd);
