@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "d3d9/frame_behind.h"
+
 namespace platform {
 namespace {
 
@@ -131,7 +133,14 @@ HRESULT ID3DXSprite::Draw(IDirect3DTexture9* texture, const RECT* source, const 
                       colour,
                       self->alphaBlend,
                       device.linearFilter};
-        self->quadDraws.push_back(draw);
+        if (RecordsDrawing(device)) {
+            self->quadDraws.push_back(draw);  // set up on a worker (d3d9/frame_behind.h)
+        } else {
+            self->rasterQuads.emplace_back();
+            if (!SetUpQuad(draw, device.width, device.height, self->rasterQuads.back())) {
+                self->rasterQuads.pop_back();  // nothing of it reaches the target
+            }
+        }
     } else {
         QueueRendererQuad(*self, *picture, r, left, top, colour);
     }

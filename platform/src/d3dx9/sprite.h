@@ -37,8 +37,8 @@ struct Sprite : ID3DXSprite {
     D3DXMATRIX transform{};
     std::vector<SpriteRun> runs;
     // Storage is kept from batch to batch.
-    std::vector<QuadDraw> quadDraws;       // CPU: in Draw order
-    std::vector<RasterQuad> rasterQuads;   // CPU: their quads at submission
+    std::vector<QuadDraw> quadDraws;       // CPU drawing behind: in Draw order, set up later
+    std::vector<RasterQuad> rasterQuads;   // CPU: in Draw order, those that reach the target
     std::vector<RendererVertex> vertices;  // GPU: four vertices a quad, in Draw order
     std::vector<int> indices;              // GPU: two triangles a quad, shared by every run
     uint64_t geometryCalls = 0;            // runs submitted

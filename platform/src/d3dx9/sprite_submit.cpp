@@ -14,7 +14,6 @@ void SubmitQueuedQuads(Sprite& sprite) {
         for (const SpriteRun& run : sprite.runs) HoldForFrame(device, run.texture);
     } else if (device.backend == Backend::Cpu) {
         SettleFrame(device);
-        SetUpQuads(sprite.quadDraws, device.width, device.height, sprite.rasterQuads);
         DrawQuads(FrameTarget(device), sprite.rasterQuads.data(), sprite.rasterQuads.size());
     } else if (device.backend == Backend::Gpu) {
         SubmitToRenderer(sprite, device);

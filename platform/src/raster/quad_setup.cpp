@@ -209,10 +209,12 @@ bool SetUpQuad(const QuadDraw& draw, int width, int height, RasterQuad& quad) {
 
 void SetUpQuads(const std::vector<QuadDraw>& draws, int width, int height,
                 std::vector<RasterQuad>& quads) {
-    quads.resize(draws.size());
-    size_t reaching = 0;
-    for (const QuadDraw& draw : draws) reaching += SetUpQuad(draw, width, height, quads[reaching]);
-    quads.resize(reaching);
+    quads.clear();
+    for (const QuadDraw& draw : draws) {
+        // Each quad made where it is set up, while that memory is at hand.
+        quads.emplace_back();
+        if (!SetUpQuad(draw, width, height, quads.back())) quads.pop_back();
+    }
 }
 
 void RowSpan(const RasterQuad& quad, int y, int& begin, int& end) {
