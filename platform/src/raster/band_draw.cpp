@@ -37,7 +37,7 @@ HWY_INLINE Pairs Split(V32 pixels) {
     const D32 d32;
     const V32 mask = hn::Set(d32, 0x00FF00FFu);
     return Pairs{hn::BitCast(D16(), hn::And(pixels, mask)),
-                 hn::BitCast(D16(), hn::And(hn::ShiftRight<8>(pixels), mask))};
+                 hn::ShiftRight<8>(hn::BitCast(D16(), pixels))};
 }
 
 HWY_INLINE V32 Join(const Pairs& pairs) {
