@@ -296,7 +296,13 @@ void KeptRows(const RasterQuad& quad, const Shading& shading, const RasterTarget
         }
         const uint32_t* from = samples + (begin - fullColumnBegin);
         uint32_t* to = row + begin;
-        const size_t count = size_t(end - begin);
+        size_t count = size_t(end - begin);
+        if constexpr (kBlend) {
+            // Clear samples leave a blended target as it is: a last partial
+            // vector is drawn whole where the quad's clear samples fill it.
+            const size_t whole = (count + lanes - 1) / lanes * lanes;
+            if (whole <= size_t(columnEnd - begin)) count = whole;
+        }
         size_t i = 0;
         for (; i + lanes <= count; i += lanes) {
             const V32 sample = hn::LoadU(d32, from + i);
