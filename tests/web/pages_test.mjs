@@ -152,20 +152,33 @@ describe('a page draws what the native program draws', () => {
   });
 
   // Random balls, seeded by the time: not the same frame, but a drawn one,
-  // and by the renderer's workers too, one a further core.
-  for (const demo of ['stress_demo', 'stress_demo_fixed']) {
-    test(`${demo} draws frames`, async () => {
-      const page = await openDemo(demo);
+  // and by the renderer's workers too, one a further core; the canvas moves on
+  // with the balls. Unpaced, most frames wait for the canvas and are passed
+  // over for newer ones: those it takes are made whole when it takes them.
+  const stressRuns = [
+    { demo: 'stress_demo', settings: {} },
+    { demo: 'stress_demo_fixed', settings: {} },
+    { demo: 'stress_demo_fixed', settings: { ZOLT_VSYNC: 'off' } },
+  ];
+  for (const { demo, settings } of stressRuns) {
+    const name = `${demo}${settings.ZOLT_VSYNC ? ' unpaced' : ''}`;
+    test(`${name} draws frames`, async () => {
+      const page = await openDemo(demo, settings);
       await page.waitForFunction(() => (Module.zoltFrames || 0) >= 30, null, { timeout: 60000 });
       const [workers, cores] = await page.evaluate(
         () => [Module.PThread.runningWorkers.length, navigator.hardwareConcurrency]);
-      assert.equal(workers, cores - 1, `${demo}: ${workers} drawing threads besides the page's`);
-      const shown = await canvasPixels(page);
+      assert.equal(workers, cores - 1, `${name}: ${workers} drawing threads besides the page's`);
+      const first = await canvasPixels(page);
       const colours = new Set();
-      for (let i = 0; i < shown.rgba.length; i += 4 * 97) {
-        colours.add((shown.rgba[i] << 16) | (shown.rgba[i + 1] << 8) | shown.rgba[i + 2]);
+      for (let i = 0; i < first.rgba.length; i += 4 * 97) {
+        colours.add((first.rgba[i] << 16) | (first.rgba[i + 1] << 8) | first.rgba[i + 2]);
       }
-      assert.ok(colours.size > 20, `${demo}: ${colours.size} colours on the canvas`);
+      assert.ok(colours.size > 20, `${name}: ${colours.size} colours on the canvas`);
+      const frames = await page.evaluate(() => Module.zoltFrames);
+      await page.waitForFunction((n) => Module.zoltFrames >= n, frames + 30, { timeout: 60000 });
+      await page.waitForTimeout(100);  // a few display refreshes
+      const later = await canvasPixels(page);
+      assert.ok(differingBytes(first.rgba, later.rgba) > 0, `${name}: the canvas stays as it was`);
       await page.close();
     });
   }

@@ -22,10 +22,24 @@ std::vector<uint8_t>& CanvasPixels() {
     return pixels;
 }
 
+const uint8_t* CanvasBytes(const Device& device) {
+    std::vector<uint8_t>& pixels = CanvasPixels();
+    pixels.resize(device.frame.size() * 4);
+    FrameToOpaqueRgba(device.frame.data(), device.frame.size(), pixels.data());
+    return pixels.data();
+}
+
+// A device drawing behind whose newest frame waits for the canvas as it is in
+// its frame, made into the canvas's bytes only when the canvas takes it: the
+// frame stays as it is until the next present, or a settle takes it first
+// (TakeWaitingFrame), and most frames a page presents are passed over.
+const Device* waiting = nullptr;
+
 // The canvas takes at most one frame a display refresh, the newest: a frame
 // presented after one was put goes up at the next animation frame, or is
 // passed over for a newer one (frames the display could never show cost the
-// page's thread nothing). The program's end shows the last (pre.js).
+// page's thread nothing). pixels null: the frame waits in the device (asked
+// for by zolt_canvas_waiting_frame). The program's end shows the last (pre.js).
 // clang-format off
 EM_JS(void, PutOnCanvas, (const uint8_t* pixels, int width, int height), {
     Module.zoltFrames = (Module.zoltFrames || 0) + 1;
@@ -36,12 +50,14 @@ EM_JS(void, PutOnCanvas, (const uint8_t* pixels, int width, int height), {
             const canvas = document.getElementById('canvas');
             if (!frame || !canvas) return;
             Module.zoltNewestFrame = null;
+            const pixels = frame.pixels || Module._zolt_canvas_waiting_frame();
+            if (!pixels) return;
             if (!Module.zoltCanvasContext) Module.zoltCanvasContext = canvas.getContext('2d');
             let image = Module.zoltCanvasImage;
             if (!image || image.width != frame.width || image.height != frame.height) {
                 image = Module.zoltCanvasImage = new ImageData(frame.width, frame.height);
             }
-            image.data.set(HEAPU8.subarray(frame.pixels, frame.pixels + frame.width * frame.height * 4));
+            image.data.set(HEAPU8.subarray(pixels, pixels + frame.width * frame.height * 4));
             Module.zoltCanvasContext.putImageData(image, 0, 0);
             Module.zoltCanvasPut = true;
             requestAnimationFrame(function() {
@@ -51,6 +67,12 @@ EM_JS(void, PutOnCanvas, (const uint8_t* pixels, int width, int height), {
         };
     }
     if (!Module.zoltCanvasPut) Module.zoltShowFrame();
+});
+
+EM_JS(bool, CanvasTookFrameThisRefresh, (), { return !!Module.zoltCanvasPut; });
+
+EM_JS(void, SetWaitingPixels, (const uint8_t* pixels), {
+    if (Module.zoltNewestFrame && !Module.zoltNewestFrame.pixels) Module.zoltNewestFrame.pixels = pixels;
 });
 // clang-format on
 
@@ -69,15 +91,25 @@ bool OpenWindowOutput(Device& device, NativeWindow*) {
 }
 
 void CloseWindowOutput(Device& device) {
+    TakeWaitingFrame(device);
     if (onCanvas == &device) onCanvas = nullptr;
 }
 
 void PresentToWindow(Device& device) {
     if (onCanvas != &device || device.frame.empty()) return;
-    std::vector<uint8_t>& pixels = CanvasPixels();
-    pixels.resize(device.frame.size() * 4);
-    FrameToOpaqueRgba(device.frame.data(), device.frame.size(), pixels.data());
-    PutOnCanvas(pixels.data(), device.width, device.height);
+    if (device.drawsBehind && CanvasTookFrameThisRefresh()) {
+        waiting = &device;
+        PutOnCanvas(nullptr, device.width, device.height);
+        return;
+    }
+    waiting = nullptr;
+    PutOnCanvas(CanvasBytes(device), device.width, device.height);
+}
+
+void TakeWaitingFrame(Device& device) {
+    if (waiting != &device) return;
+    waiting = nullptr;
+    SetWaitingPixels(CanvasBytes(device));
 }
 
 void ClearOnRenderer(Device&, DWORD, const D3DRECT*, D3DCOLOR) {}
@@ -100,3 +132,12 @@ void RefreshRendererPictures(Device&) {}
 void SetPictureBlending(Texture&, bool) {}
 
 }  // namespace platform
+
+// The canvas's bytes of the frame waiting for it (null if none), when the canvas takes it.
+extern "C" EMSCRIPTEN_KEEPALIVE const uint8_t* zolt_canvas_waiting_frame() {
+    using platform::waiting;
+    if (waiting == nullptr) return nullptr;
+    const platform::Device& device = *waiting;
+    waiting = nullptr;
+    return platform::CanvasBytes(device);
+}

@@ -64,6 +64,7 @@ void HoldForFrame(Device& device, Texture* texture) {
 
 void SettleFrame(Device& device) {
     JoinBehind(device, true);
+    TakeWaitingFrame(device);  // the frame may change in place from here
     if (device.recordedFill) {
         std::fill(device.frame.begin(), device.frame.end(), *device.recordedFill);
         device.recordedFill.reset();

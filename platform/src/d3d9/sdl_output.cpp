@@ -137,6 +137,8 @@ void PresentToWindow(Device& device) {
     if (GetSettings().vsync) WaitForRefresh(device, window);
 }
 
+void TakeWaitingFrame(Device&) {}  // a window here takes every frame at once
+
 void ClearOnRenderer(Device& device, DWORD count, const D3DRECT* rects, D3DCOLOR colour) {
     SDL_Renderer* renderer = device.renderer;
     SDL_SetRenderDrawColor(renderer, (colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF,

@@ -18,8 +18,11 @@ struct NativeWindow;
 // Chooses the backend for the host's window as ZOLT_RENDERER says and opens it.
 bool OpenWindowOutput(Device& device, NativeWindow* native);
 void CloseWindowOutput(Device& device);
-// Puts the drawn frame on the window.
+// Puts the drawn frame on the window. A device drawing behind may leave it
+// waiting in its frame until the window takes it; TakeWaitingFrame takes it at
+// once, before anything changes the frame in place.
 void PresentToWindow(Device& device);
+void TakeWaitingFrame(Device& device);
 
 // The GPU backend's side of clearing, reading back and pictures.
 void ClearOnRenderer(Device& device, DWORD count, const D3DRECT* rects, D3DCOLOR colour);
