@@ -35,6 +35,14 @@ const uint8_t* CanvasBytes(const Device& device) {
 // (TakeWaitingFrame), and most frames a page presents are passed over.
 const Device* waiting = nullptr;
 
+// The canvas's bytes of the frame waiting for it (null if none); it waits no more.
+const uint8_t* TakeWaitingBytes() {
+    if (waiting == nullptr) return nullptr;
+    const Device& device = *waiting;
+    waiting = nullptr;
+    return CanvasBytes(device);
+}
+
 // The canvas takes at most one frame a display refresh, the newest: a frame
 // presented after one was put goes up at the next animation frame, or is
 // passed over for a newer one (frames the display could never show cost the
@@ -107,9 +115,7 @@ void PresentToWindow(Device& device) {
 }
 
 void TakeWaitingFrame(Device& device) {
-    if (waiting != &device) return;
-    waiting = nullptr;
-    SetWaitingPixels(CanvasBytes(device));
+    if (waiting == &device) SetWaitingPixels(TakeWaitingBytes());
 }
 
 void ClearOnRenderer(Device&, DWORD, const D3DRECT*, D3DCOLOR) {}
@@ -133,11 +139,7 @@ void SetPictureBlending(Texture&, bool) {}
 
 }  // namespace platform
 
-// The canvas's bytes of the frame waiting for it (null if none), when the canvas takes it.
+// Asked for by the canvas when it takes a frame that waits.
 extern "C" EMSCRIPTEN_KEEPALIVE const uint8_t* zolt_canvas_waiting_frame() {
-    using platform::waiting;
-    if (waiting == nullptr) return nullptr;
-    const platform::Device& device = *waiting;
-    waiting = nullptr;
-    return platform::CanvasBytes(device);
+    return platform::TakeWaitingBytes();
 }

@@ -70,10 +70,9 @@ void SettleFrame(Device& device) {
         device.recordedFill.reset();
     }
     if (!device.recordedDraws.empty()) {
-        std::vector<QuadDraw> draws;
-        draws.swap(device.recordedDraws);
         std::vector<RasterQuad> quads;
-        SetUpQuads(draws, device.width, device.height, quads);
+        SetUpQuads(device.recordedDraws, device.width, device.height, quads);
+        device.recordedDraws.clear();
         DrawQuads(FrameTarget(device), quads.data(), quads.size());
     }
     ReleaseAll(device.recordedTextures);

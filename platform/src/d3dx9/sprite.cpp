@@ -136,10 +136,7 @@ HRESULT ID3DXSprite::Draw(IDirect3DTexture9* texture, const RECT* source, const 
         if (RecordsDrawing(device)) {
             self->quadDraws.push_back(draw);  // set up on a worker (d3d9/frame_behind.h)
         } else {
-            self->rasterQuads.emplace_back();
-            if (!SetUpQuad(draw, device.width, device.height, self->rasterQuads.back())) {
-                self->rasterQuads.pop_back();  // nothing of it reaches the target
-            }
+            AddQuad(draw, device.width, device.height, self->rasterQuads);
         }
     } else {
         QueueRendererQuad(*self, *picture, r, left, top, colour);

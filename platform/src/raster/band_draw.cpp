@@ -12,6 +12,7 @@
 #include <hwy/highway.h>
 
 #include <algorithm>
+#include <type_traits>
 
 #include "raster/band_draw.h"
 
@@ -84,13 +85,21 @@ HWY_INLINE V32 ShadeAs(const Shading& shading, V32 sample, V32 target) {
     return Join(out);
 }
 
+// Calls f(colour, blend) with the shading's colouring and blending as
+// std::bool_constant, so that f can be made for each.
+template <class F>
+HWY_INLINE decltype(auto) AsShading(const Shading& shading, const F& f) {
+    using Yes = std::true_type;
+    using No = std::false_type;
+    if (shading.plainColour) return shading.blend ? f(No(), Yes()) : f(No(), No());
+    return shading.blend ? f(Yes(), Yes()) : f(Yes(), No());
+}
+
 HWY_INLINE V32 Shade(const Shading& shading, V32 sample, V32 target) {
-    if (shading.plainColour) {
-        return shading.blend ? ShadeAs<false, true>(shading, sample, target)
-                             : ShadeAs<false, false>(shading, sample, target);
-    }
-    return shading.blend ? ShadeAs<true, true>(shading, sample, target)
-                         : ShadeAs<true, false>(shading, sample, target);
+    return AsShading(
+        shading, [&](auto colour, auto blend) __attribute__((always_inline)) {
+            return ShadeAs<colour, blend>(shading, sample, target);
+        });
 }
 
 // Bilinear mix of four texels a pixel, weights fx across and fy down.
@@ -316,13 +325,9 @@ void KeptRows(const RasterQuad& quad, const Shading& shading, const RasterTarget
 
 void DrawKeptRows(const RasterQuad& quad, const Shading& shading, const RasterTarget& target,
                   int first, int last) {
-    if (shading.plainColour) {
-        (shading.blend ? KeptRows<false, true> : KeptRows<false, false>)(quad, shading, target,
-                                                                         first, last);
-    } else {
-        (shading.blend ? KeptRows<true, true> : KeptRows<true, false>)(quad, shading, target, first,
-                                                                       last);
-    }
+    AsShading(shading, [&](auto colour, auto blend) {
+        KeptRows<colour, blend>(quad, shading, target, first, last);
+    });
 }
 
 // Any quad: each pixel finds its own texels.

@@ -201,7 +201,7 @@ struct BandedBatch {
     size_t count = 0;
     std::optional<uint32_t> fill;
     std::vector<int> bandStart;  // where each band begins, then the end of the last
-    std::vector<int> bandOfRow;
+    std::vector<int> bandOfRow;  // each row's band, for listing a quad's bands at once
     std::vector<std::vector<uint32_t>> listed;  // kept from batch to batch
 
     void Cut(unsigned threads) {

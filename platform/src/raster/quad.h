@@ -88,6 +88,14 @@ struct QuadDraw {
 // beyond a million pixels, or a quad thinner than the finest texel step allows.
 bool SetUpQuad(const QuadDraw& draw, int width, int height, RasterQuad& quad);
 
+// Appends draw's quad to quads if it reaches a target of width x height pixels
+// (inline: a sprite's Draw calls it for each sprite).
+inline void AddQuad(const QuadDraw& draw, int width, int height, std::vector<RasterQuad>& quads) {
+    // Made where it is set up, while that memory is at hand.
+    quads.emplace_back();
+    if (!SetUpQuad(draw, width, height, quads.back())) quads.pop_back();
+}
+
 // The quads of draws that reach a target of width x height pixels, in order,
 // into quads (its storage kept).
 void SetUpQuads(const std::vector<QuadDraw>& draws, int width, int height,

@@ -210,11 +210,7 @@ bool SetUpQuad(const QuadDraw& draw, int width, int height, RasterQuad& quad) {
 void SetUpQuads(const std::vector<QuadDraw>& draws, int width, int height,
                 std::vector<RasterQuad>& quads) {
     quads.clear();
-    for (const QuadDraw& draw : draws) {
-        // Each quad made where it is set up, while that memory is at hand.
-        quads.emplace_back();
-        if (!SetUpQuad(draw, width, height, quads.back())) quads.pop_back();
-    }
+    for (const QuadDraw& draw : draws) AddQuad(draw, width, height, quads);
 }
 
 void RowSpan(const RasterQuad& quad, int y, int& begin, int& end) {
